@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/platform/display.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string Title;
+    std::filesystem::path Icon; ///< A picture file; none when empty.
+    DisplaySettings Screen;
+    bool FitToDesktop = false; ///< Opens smaller when the desktop is too low for the screen's size.
+    bool Offscreen = false;    ///< Draws into memory: needs no desktop and gives no input.
+};
+
+/// There is no desktop or no OpenGL ES 3; the text is one line for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's window and its OpenGL ES 3 context, which is current for as long as the window lives. It keeps
+/// `Display` up to date and feeds `Input`. An application without a window runs the same, but draws nothing.
+///
+/// The right mouse button stands for two fingers, mirrored about the middle of the screen.
+class Window {
+public:
+    /// Needs a running application. Throws `WindowError`.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Handles what the desktop has sent since the last call.
+    void PollEvents();
+    /// Sleeps until the desktop sends something, and handles it.
+    void WaitForEvents();
+    /// Shows the frame that was drawn; a `vSyncCount` above 0 waits for that many refreshes of the monitor.
+    void Present(int vSyncCount);
+
+    bool CloseRequested() const;
+    bool HasFocus() const;
+    bool IsMinimized() const;
+    /// Of the monitor that shows the window, in hertz.
+    int RefreshRate() const;
+
+private:
+    class Native;
+    std::unique_ptr<Native> m_Native;
+};
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class FieldList;
+
+struct GlyphId {
+    std::uint32_t Face = 0;
+    std::uint32_t Index = 0;
+
+    auto operator<=>(const GlyphId&) const = default;
+};
+
+/// A glyph's coverage, one byte per pixel, bottom row first.
+struct GlyphBitmap {
+    glm::ivec2 Size{0};
+    glm::ivec2 Offset{0}; ///< From the pen to the bottom left corner.
+    std::vector<std::uint8_t> Coverage;
+};
+
+/// A typeface, as the data asset `{"type": "Font", "files": […]}`. A character comes from the first file that has it;
+/// one that none has shows as a question mark. Measures are in ems.
+class Font : public Object {
+public:
+    Font();
+    ~Font() override;
+
+    /// "Fonts/Label". Titles and numbers use "Fonts/Title".
+    static Ref<Font> Default();
+
+    void Fields(FieldList& fields);
+
+    GlyphId Find(char32_t character);
+    float Advance(GlyphId glyph);
+    float Kerning(GlyphId left, GlyphId right);
+    float CapHeight();
+
+    /// The glyph at `size` pixels per em, grown on all sides by `outline` pixels.
+    GlyphBitmap Rasterize(GlyphId glyph, int size, float outline);
+
+private:
+    class Faces;
+    Faces& Open();
+
+    std::vector<std::string> m_Files;
+    std::unique_ptr<Faces> m_Faces;
+};
+
+} // namespace Engine
