@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Translated texts, read from the asset `Texts/Terms` (see docs/assets.md). Its first language is the default one.
+namespace Engine::Localization {
+
+void RegisterTypes();
+
+/// The term's text in the current language, else in the default one, else nothing.
+std::optional<std::string> GetTranslation(std::string_view term);
+
+/// The enabled languages, in the table's order.
+std::vector<std::string> GetAllLanguages();
+
+/// Whether an enabled language has that name. Failing an exact match, "English (Canada)" and "English" find each other.
+bool HasLanguage(std::string_view language);
+
+std::string CurrentLanguage();
+/// Does nothing for a language that `HasLanguage` denies. The choice is kept in the preferences.
+void SetCurrentLanguage(std::string_view language);
+
+} // namespace Engine::Localization

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+/// Small values kept by key in the data folder. A key holds one value; reading it as another type gives the fallback.
+///
+/// Every change is written at once. A write that fails is logged, and made up for by the next change or `Save`.
+/// A file that cannot be read is set aside and logged, and the preferences start empty.
+namespace Engine::Preferences {
+
+bool HasKey(const std::string& key);
+
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Writes whatever is not yet in the file.
+void Save();
+
+} // namespace Engine::Preferences

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file operations. Each throws `std::system_error`, naming the file, when the system refuses it.
+namespace Engine::File {
+
+/// The content, or nothing when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Writes beside the file, syncs and renames, so that a crash or a full disk leaves either the old content or the
+/// new. Creates missing folders.
+void Replace(const std::filesystem::path& path, std::string_view content);
+
+/// Adds to the end of a log. Creates the file and missing folders.
+void Append(const std::filesystem::path& path, std::string_view content);
+
+/// Move or copy a damaged file to "<name>.unreadable-<n>", never over an earlier one, and return that path.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+std::filesystem::path CopyAside(const std::filesystem::path& path);
+
+} // namespace Engine::File
