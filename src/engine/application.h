@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace Engine {
+
+/// The folder "assets" beside the running program.
+std::filesystem::path DefaultAssetFolder();
+
+struct ApplicationOptions {
+    std::filesystem::path AssetFolder = DefaultAssetFolder();
+    std::uint64_t Seed = 0;
+};
+
+/// One launch of the engine; there is at most one at a time. It has no window and no clock of its own: whoever made it
+/// installs the back ends and steps it. Everything process-wide ends with it.
+class Application {
+public:
+    explicit Application(const ApplicationOptions& options = {});
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Tells the components of the quit, destroys every scene object, drops the pending tasks, frees the assets.
+    ~Application();
+
+    /// Runs one frame, `realDelta` seconds after the last.
+    void Step(double realDelta);
+
+    /// A change is passed on to the components of active objects.
+    static void SetPaused(bool paused);
+    static void SetFocused(bool focused);
+    static bool IsPaused();
+    static bool IsFocused();
+
+    /// Asks whoever steps the application to stop after this frame.
+    static void Quit();
+    static bool IsQuitRequested();
+};
+
+} // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Writes one line to the innermost LogSink, or to the standard error stream if there is none.
+void WriteLog(LogLevel level, std::string_view line);
+
+inline void LogInfo(std::string_view line) {
+    WriteLog(LogLevel::Info, line);
+}
+inline void LogWarning(std::string_view line) {
+    WriteLog(LogLevel::Warning, line);
+}
+inline void LogError(std::string_view line) {
+    WriteLog(LogLevel::Error, line);
+}
+
+template <class First, class... Rest>
+void LogInfo(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    LogInfo(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void LogWarning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    LogWarning(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void LogError(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    LogError(fmt::format(format, first, rest...));
+}
+
+/// The message of an exception.
+std::string Describe(const std::exception_ptr& exception);
+
+/// Calls `work`; an exception from it becomes an error line that starts with `where`, and the caller goes on.
+template <class Work>
+void RunLogged(std::string_view where, Work&& work) {
+    try {
+        work();
+    } catch (...) {
+        LogError("{}: {}", where, Describe(std::current_exception()));
+    }
+}
+
+/// Receives the log for as long as it lives. It is independent of the application, and so can hear its shutdown.
+class LogSink {
+public:
+    using Receiver = std::function<void(LogLevel, std::string_view)>;
+
+    explicit LogSink(Receiver receiver);
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+    ~LogSink();
+
+private:
+    friend void WriteLog(LogLevel, std::string_view);
+
+    Receiver m_Receiver;
+    LogSink* m_Outer;
+};
+
+} // namespace Engine

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/serialization/json.h"
+
+#include <functional>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+/// What a reference field wants to point at.
+struct ReferenceType {
+    std::type_index Type;
+    ObjectFilter Accepts;
+};
+
+struct ReadContext {
+    /// Assets are strict: an unknown field is an error. Saved data ignores it, and a null keeps a field's default.
+    bool IsStrict = false;
+    /// Finds the object that a reference field names, or fails. Empty where references cannot occur.
+    std::function<Object&(const Json&, const ReferenceType&)> Resolve;
+};
+
+/// The copy of each object of a tree that is being copied.
+using CopyMap = std::unordered_map<const Object*, Object*>;
+
+/// How a field of type `T` is stored. codecs.h has the common ones; another type specialises this with
+///
+///     static void Read(T& value, const Json& json, const ReadContext& context);
+///     static Json Write(const T& value);                              // only if it occurs in saved data
+///     static void Copy(T& to, const T& from, const CopyMap& copies);  // only if assignment will not do
+template <class T>
+struct Codec;
+
+namespace Detail {
+[[noreturn]] void ThrowNotWritable(std::type_index type);
+}
+
+template <class T>
+void ReadValue(T& value, const Json& json, const ReadContext& context) {
+    Codec<T>::Read(value, json, context);
+}
+
+template <class T>
+Json WriteValue(const T& value) {
+    if constexpr (requires { Codec<T>::Write(value); })
+        return Codec<T>::Write(value);
+    else
+        Detail::ThrowNotWritable(typeid(T));
+}
+
+template <class T>
+void CopyValue(T& to, const T& from, const CopyMap& copies) {
+    if constexpr (requires { Codec<T>::Copy(to, from, copies); })
+        Codec<T>::Copy(to, from, copies);
+    else
+        to = from;
+}
+
+/// The stored fields of one object or record. This one list drives reading, writing and copying:
+///
+///     void Door::Fields(FieldList& fields) {
+///         fields.Add("m_Speed", m_Speed);
+///         fields.Add("m_Hinge", m_Hinge);
+///     }
+///
+/// The file that fills a list includes codecs.h.
+class FieldList {
+public:
+    FieldList() = default;
+
+    template <class Record>
+    static FieldList Of(const Record& record) {
+        FieldList list;
+        // Listing only takes addresses, and a list made from a constant is only read through.
+        const_cast<Record&>(record).Fields(list);
+        return list;
+    }
+
+    /// `name` must outlive the list, as a literal does.
+    template <class T>
+    void Add(std::string_view name, T& value) {
+        m_Fields.push_back({name, &value, &typeid(T), &kOperations<T>});
+    }
+
+    /// Reads the members of a JSON object into the fields. Fields without a member stay as they are.
+    void Read(const Json& json, const ReadContext& context) const;
+    Json Write() const;
+    /// `source` lists another object of the same class.
+    void CopyFrom(const FieldList& source, const CopyMap& copies) const;
+
+    /// The field of that name and exactly that type, or null.
+    template <class T>
+    T* Find(std::string_view name) const {
+        const Field* field = FindField(name);
+        return field && *field->Type == typeid(T) ? static_cast<T*>(field->Address) : nullptr;
+    }
+
+    /// The object that the reference field of that name points at, or null.
+    Object* FindReferenced(std::string_view name) const;
+
+private:
+    struct Operations {
+        void (*Read)(void* value, const Json&, const ReadContext&);
+        Json (*Write)(const void* value);
+        void (*Copy)(void* to, const void* from, const CopyMap&);
+        Object* (*Referenced)(const void* value);
+    };
+
+    struct Field {
+        std::string_view Name;
+        void* Address;
+        const std::type_info* Type;
+        const Operations* Do;
+    };
+
+    template <class T>
+    static constexpr Operations kOperations{
+        [](void* value, const Json& json, const ReadContext& context) {
+            ReadValue(*static_cast<T*>(value), json, context);
+        },
+        [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
+        [](void* to, const void* from, const CopyMap& copies) {
+            CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
+        },
+        []([[maybe_unused]] const void* value) -> Object* {
+            if constexpr (requires(const T& reference) { reference.GetObject(); })
+                return static_cast<const T*>(value)->GetObject();
+            else
+                return nullptr;
+        },
+    };
+
+    const Field* FindField(std::string_view name) const;
+
+    std::vector<Field> m_Fields;
+};
+
+/// Calls `check`. An exception from it becomes a JsonError at the place of `json`, unless it names a place already.
+void CheckAt(const Json& json, const std::function<void()>& check);
+
+} // namespace Engine
