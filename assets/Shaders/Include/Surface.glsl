@@ -1,0 +1,62 @@
+// For meshes. The including file adds the fragment stage's main(), which hands a colour to Shade().
+
+#include "Include/Atmosphere"
+
+#pragma default _Tint 1 1 1 1
+
+#ifdef VERTEX
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Albedo;
+layout(location = 3) in vec4 a_Finish; // Tinted, emissive, gloss.
+layout(location = 4) in mat4x3 a_Model;
+layout(location = 8) in vec4 a_Tint;
+uniform vec4 _Tint;
+out vec4 v_Color;
+out vec4 v_NormalGloss;
+out vec4 v_OffsetEmissive;
+
+void main() {
+    vec3 position = a_Model * vec4(a_Position, 1.0);
+    vec3 squaredScale = vec3(dot(a_Model[0], a_Model[0]), dot(a_Model[1], a_Model[1]), dot(a_Model[2], a_Model[2]));
+    gl_Position = _ViewProjection * vec4(position, 1.0);
+    v_Color = a_Albedo * _Tint * vec4(mix(vec3(1.0), a_Tint.rgb, a_Finish.x), a_Tint.a);
+    v_NormalGloss = vec4(normalize(mat3(a_Model) * (a_Normal / squaredScale)), a_Finish.z);
+    v_OffsetEmissive = vec4(position - _CameraPosition, a_Finish.y);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec4 v_Color;
+in vec4 v_NormalGloss;
+in vec4 v_OffsetEmissive;
+out vec4 o_Color;
+
+vec3 WorldPosition() {
+    return v_OffsetEmissive.xyz + _CameraPosition;
+}
+
+// Soft wrapped sunlight over a two-colour ambient, a rim, a highlight, and fog into the sky.
+vec4 Shade(vec4 albedo) {
+    float inverseRange = inversesqrt(dot(v_OffsetEmissive.xyz, v_OffsetEmissive.xyz));
+    vec3 ray = v_OffsetEmissive.xyz * inverseRange;
+    vec3 normal = normalize(v_NormalGloss.xyz);
+    float sunward = dot(normal, _ToSun);
+    float facing = dot(normal, ray);
+
+    float sunlight = clamp(sunward * 0.8 + 0.25, 0.0, 1.0);
+    vec3 light = mix(_AmbientBelow, _AmbientAbove, normal.y * 0.5 + 0.5) + _SunColor * sunlight;
+    // Shade deepens a colour instead of greying it.
+    vec3 color = albedo.rgb * light * mix(albedo.rgb * 0.3 + 0.7, vec3(1.0), min(sunlight * 1.2, 1.0));
+
+    // Floors get no rim: the camera always sees them at a grazing angle.
+    float edge = clamp(1.0 + facing, 0.0, 1.0);
+    color += _RimColor * (edge * edge * edge * (1.0 - normal.y * normal.y));
+
+    float glint = clamp((dot(ray, _ToSun) - 2.0 * facing * sunward) * 4.0 - 3.0, 0.0, 1.0);
+    color += glint * glint * v_NormalGloss.w;
+
+    color = mix(color, albedo.rgb, v_OffsetEmissive.w);
+    return vec4(mix(color, SkyColor(ray.y), FogAmount(1.0 / inverseRange)), albedo.a);
+}
+#endif

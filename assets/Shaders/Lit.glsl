@@ -1,0 +1,9 @@
+// A mesh in its own colours, times the material's `_Tint`.
+
+#include "Include/Surface"
+
+#ifdef FRAGMENT
+void main() {
+    o_Color = Shade(v_Color);
+}
+#endif

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/bitmap.h"
+
+#include <functional>
+
+namespace Engine {
+
+class DrawList;
+class Material;
+class RenderTexture;
+class ShaderProperties;
+class Texture;
+
+enum class RenderPassEvent {
+    AfterRendering = 1000, ///< The picture shows the world.
+    AfterOverlays = 1100   ///< The picture shows the interface too.
+};
+
+/// Work on the frame's picture, done with `Graphics::Blit` in every frame in which a camera draws.
+class RenderPass : public Object {
+public:
+    virtual RenderPassEvent When() const = 0;
+    virtual void Execute(RenderTexture& picture) = 0;
+};
+
+/// What the last frame cost.
+struct DrawStatistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// Draws the frame: the main camera's view, the passes, then the overlays. While `Display::CanDraw` is false,
+/// everything here may be called and draws nothing.
+class Graphics {
+public:
+    /// Fills a list with triangles in screen coordinates. It must not change the scene.
+    using Overlay = std::function<void(DrawList&)>;
+
+    /// For the life of the application. A higher order lies on top.
+    static void AddOverlay(int order, Overlay overlay);
+    static void AddPass(Ref<RenderPass> pass);
+    static void RemovePass(const Ref<RenderPass>& pass);
+
+    /// Properties that every shader sees.
+    static ShaderProperties& Globals();
+    /// Fills `target` through a sprite shader's material, with `source` as `_MainTex`.
+    static void Blit(const Texture& source, RenderTexture& target, const Material& material);
+
+    /// Draws the scene as it is now, at the viewport's real resolution. All black when nothing draws.
+    static Bitmap Screenshot();
+    /// When off, only screenshots and frames with a pass are drawn: for tools that run faster than real time.
+    static void SetDrawsEveryFrame(bool draws);
+    static DrawStatistics Statistics();
+};
+
+/// Adds the rendering types, their importers and the frame's drawing phase.
+void InstallRender();
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/bounds.h"
+#include "engine/render/mesh/mesh_part.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+struct MeshVertex {
+    Vector3 Position;
+    Vector3 Normal;
+    Pixel Albedo;
+    Pixel Finish; ///< R: whether the renderer's tint applies; G: emissive; B: gloss.
+};
+
+/// Triangles whose outside is seen clockwise.
+struct MeshGeometry : Object {
+    std::vector<MeshVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+};
+
+/// A model made of coloured parametric shapes: `{"type": "Mesh", …}` with the fields of a `MeshPart`. It is baked for
+/// each size on screen when first needed, with curves no finer and parts no smaller than that size can show.
+class Mesh : public Object {
+public:
+    explicit Mesh(MeshPart root = {}) : m_Root(std::move(root)) {}
+
+    void Fields(FieldList& fields) override;
+    void OnAfterDeserialize() override { m_Root.OnAfterDeserialize(); }
+
+    const MeshPart& Root() const { return m_Root; }
+    const Bounds& LocalBounds() const;
+    /// For a picture in which one of the mesh's units covers that many pixels.
+    const MeshGeometry& Geometry(float pixelsPerUnit) const;
+
+private:
+    /// Level n suits 2^n pixels per unit.
+    static constexpr int kLevels = 11;
+
+    MeshPart m_Root;
+    mutable std::array<std::shared_ptr<MeshGeometry>, kLevels> m_Levels;
+    mutable std::optional<Bounds> m_Bounds;
+};
+
+} // namespace Engine

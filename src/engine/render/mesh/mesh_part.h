@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class FieldList;
+class Mesh;
+
+enum class MeshShape { Group, Box, Sphere, Capsule, Cylinder, Cone, Torus, Lathe, Extrusion, Quad };
+
+/// The finish of a part. What it leaves open comes from the part around it.
+struct Paint {
+    std::optional<Color> Base;
+    std::optional<Color> Top; ///< The colour at the part's highest point; `Base` is then that at its lowest.
+    std::optional<float> Emissive;
+    std::optional<float> Gloss;
+    std::optional<bool> Tinted;
+
+    Paint Over(const Paint& outer) const;
+};
+
+/// One shape of a mesh, with the parts inside it. docs/assets.md says which measures each shape reads.
+struct MeshPart {
+    static constexpr float kFullTurn = 360;
+
+    MeshShape Form = MeshShape::Group;
+    Vector3 Size{1};
+    float Radius = 0.5f;
+    std::optional<float> TopRadius;
+    float Height = 1;
+    float Thickness = 0.2f;
+    std::vector<Vector2> Points;
+    float Round = 0;
+    float Bevel = 0;
+    float Arc = kFullTurn;
+    int Sides = 0; ///< 0: as many as it takes to look round.
+    bool Faceted = false;
+    Paint Finish;
+
+    Vector3 Position{0};
+    Quaternion Rotation{1, 0, 0, 0};
+    Vector3 Scale{1};
+    std::optional<Vector3> To; ///< Lays the shape's y axis from `Position` to here.
+
+    int Repeat = 1;
+    Vector3 Step{0};
+    Quaternion Turn{1, 0, 0, 0};
+    bool MirrorX = false;
+
+    std::vector<MeshPart> Parts;
+    Ref<Mesh> Inner;
+
+    void Fields(FieldList& fields);
+    /// Refuses measures that make no shape.
+    void OnAfterDeserialize() const;
+
+    /// Along the shape's y axis.
+    float Length() const { return To ? glm::distance(Position, *To) : Height; }
+    /// Where each copy stands within the part around it.
+    std::vector<Matrix4> Placements() const;
+};
+
+} // namespace Engine
