@@ -21,6 +21,10 @@ public:
     std::string UniqueId() override;
     /// Hands the address to the desktop's browser; no shell is involved.
     void OpenUrl(const std::string& url) override;
+
+private:
+    /// The processes started so far. One may live as long as the browser, so they are never waited for, only reaped.
+    std::vector<int> m_Openers;
 };
 
 /// For tests and scripted runs: a fixed id, and addresses are noted instead of opened.

@@ -8,8 +8,6 @@
 /// Translated texts, read from the asset `Texts/Terms` (see docs/assets.md). Its first language is the default one.
 namespace Engine::Localization {
 
-void RegisterTypes();
-
 /// The term's text in the current language, else in the default one, else nothing.
 std::optional<std::string> GetTranslation(std::string_view term);
 
@@ -24,3 +22,7 @@ std::string CurrentLanguage();
 void SetCurrentLanguage(std::string_view language);
 
 } // namespace Engine::Localization
+
+namespace Engine {
+void InstallLocalization();
+}

@@ -1,4 +1,4 @@
-#include "engine/core/noise.h"
+#include "engine/math/noise.h"
 
 #include <glm/glm.hpp>
 

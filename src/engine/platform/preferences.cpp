@@ -1,0 +1,144 @@
+#include "engine/platform/preferences.h"
+
+#include "engine/core/globals.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/runtime/file.h"
+#include "engine/serialization/json.h"
+
+#include <map>
+#include <variant>
+
+namespace Engine::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+// Each value is stored with its type, as {"int": 3}, {"float": 3} or {"string": "3"}.
+constexpr const char* kTypeNames[] = {"int", "float", "string"};
+
+Value ReadEntry(const Json& entry) {
+    if (const Json* number = entry.Find(kTypeNames[0]))
+        return static_cast<int>(number->AsInteger());
+    if (const Json* number = entry.Find(kTypeNames[1]))
+        return number->AsFloat();
+    return entry.At(kTypeNames[2]).AsString();
+}
+
+Json WriteEntry(const Value& value) {
+    Json entry = Json::MakeObject();
+    entry.Set(kTypeNames[value.index()], std::visit([](const auto& held) { return Json(held); }, value));
+    return entry;
+}
+
+class Store {
+public:
+    Store() : m_Path(DataFolder::Path() / "preferences.json") {
+        try {
+            Read();
+        } catch (const std::exception& error) {
+            m_Values.clear();
+            LogError("The preferences are unreadable and were moved to {}: {}", File::SetAside(m_Path).string(),
+                     error.what());
+        }
+    }
+
+    const Value* Find(const std::string& key) const {
+        const auto found = m_Values.find(key);
+        return found == m_Values.end() ? nullptr : &found->second;
+    }
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value ? *value : fallback;
+    }
+
+    void Set(const std::string& key, Value value) {
+        const Value* previous = Find(key);
+        m_Unwritten |= !previous || *previous != value;
+        m_Values[key] = std::move(value);
+        Write();
+    }
+
+    void Delete(const std::string& key) {
+        m_Unwritten |= m_Values.erase(key) > 0;
+        Write();
+    }
+
+    void Clear() {
+        m_Unwritten |= !m_Values.empty();
+        m_Values.clear();
+        Write();
+    }
+
+    void Write() {
+        if (!m_Unwritten)
+            return;
+        Json json = Json::MakeObject();
+        for (const auto& [key, value] : m_Values)
+            json.Set(key, WriteEntry(value));
+        RunLogged("The preferences were not saved", [&] {
+            File::Replace(m_Path, json.Dump() + '\n');
+            m_Unwritten = false;
+        });
+    }
+
+private:
+    void Read() {
+        const std::optional<std::string> text = File::Read(m_Path);
+        if (!text)
+            return;
+        const Json json = Json::Parse(*text, m_Path.string());
+        for (const Json& entry : json.Members())
+            m_Values[entry.Key()] = ReadEntry(entry);
+    }
+
+    std::filesystem::path m_Path;
+    std::map<std::string, Value> m_Values;
+    bool m_Unwritten = false;
+};
+
+} // namespace
+
+bool HasKey(const std::string& key) {
+    return Global<Store>().Find(key) != nullptr;
+}
+
+int GetInt(const std::string& key, int fallback) {
+    return Global<Store>().Get(key, fallback);
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    return Global<Store>().Get(key, fallback);
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Global<Store>().Get(key, fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    Global<Store>().Set(key, value);
+}
+
+void SetFloat(const std::string& key, float value) {
+    Global<Store>().Set(key, value);
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    Global<Store>().Set(key, value);
+}
+
+void DeleteKey(const std::string& key) {
+    Global<Store>().Delete(key);
+}
+
+void DeleteAll() {
+    Global<Store>().Clear();
+}
+
+void Save() {
+    Global<Store>().Write();
+}
+
+} // namespace Engine::Preferences

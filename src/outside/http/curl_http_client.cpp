@@ -1,0 +1,138 @@
+#include "outside/http/curl_http_client.h"
+
+#include "engine/core/waits.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+using namespace Engine;
+
+namespace Outside {
+namespace {
+
+constexpr size_t kMaxBodySize = size_t{16} << 20;
+constexpr long kMaxRedirects = 10;
+
+size_t AppendToBody(const char* data, size_t, size_t size, void* destination) {
+    auto& body = *static_cast<std::string*>(destination);
+    if (body.size() + size > kMaxBodySize)
+        return CURL_WRITEFUNC_ERROR;
+    body.append(data, size);
+    return size;
+}
+
+std::string ToLower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+} // namespace
+
+/// The transfers in flight, and the connections that they share.
+class CurlHttpClient::Session {
+public:
+    Session() : m_Handle(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
+        if (!m_Handle)
+            throw std::runtime_error("libcurl could not be started");
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        curl_multi_cleanup(m_Handle);
+        curl_global_cleanup();
+    }
+
+    void Add(CURL* transfer) {
+        if (curl_multi_add_handle(m_Handle, transfer) != CURLM_OK)
+            m_Results[transfer] = CURLE_FAILED_INIT;
+    }
+
+    void Remove(CURL* transfer) {
+        curl_multi_remove_handle(m_Handle, transfer);
+        m_Results.erase(transfer);
+    }
+
+    /// Moves every transfer on as far as it goes without waiting, and tells how this one ended, if it has.
+    std::optional<CURLcode> Poll(CURL* transfer) {
+        int remaining = 0;
+        if (curl_multi_perform(m_Handle, &remaining) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        while (const CURLMsg* message = curl_multi_info_read(m_Handle, &remaining))
+            m_Results[message->easy_handle] = message->data.result;
+
+        const auto result = m_Results.find(transfer);
+        return result == m_Results.end() ? std::nullopt : std::optional(result->second);
+    }
+
+private:
+    CURLM* m_Handle;
+    std::map<CURL*, CURLcode> m_Results;
+};
+
+/// One request. It lives in the frame of its coroutine, and so ends when that is cancelled.
+class CurlHttpClient::Transfer {
+public:
+    Transfer(Session& session, const std::string& url, long timeOutSeconds)
+        : m_Session(session), m_Handle(curl_easy_init()) {
+        curl_easy_setopt(m_Handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(m_Handle, CURLOPT_USERAGENT, "Anvilwork");
+        curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, timeOutSeconds);
+        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, timeOutSeconds);
+        curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &AppendToBody);
+        curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, &m_Body);
+        m_Session.Add(m_Handle);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        m_Session.Remove(m_Handle);
+        curl_easy_cleanup(m_Handle);
+    }
+
+    bool HasEnded() {
+        if (!m_Result)
+            m_Result = m_Session.Poll(m_Handle);
+        return m_Result.has_value();
+    }
+
+    HttpResponse TakeResponse() {
+        if (m_Result != CURLE_OK)
+            return {.NetworkError = curl_easy_strerror(m_Result.value())};
+
+        long status = 0;
+        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response{.Status = static_cast<int>(status), .Body = std::move(m_Body)};
+        constexpr int kLastRequest = -1;
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(m_Handle, CURLH_HEADER, kLastRequest, header));)
+            response.Headers.emplace(ToLower(header->name), header->value);
+        return response;
+    }
+
+private:
+    Session& m_Session;
+    CURL* m_Handle;
+    std::string m_Body;
+    std::optional<CURLcode> m_Result;
+};
+
+CurlHttpClient::CurlHttpClient(int timeOutSeconds)
+    : m_Session(std::make_unique<Session>()), m_TimeOutSeconds(timeOutSeconds) {}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+Task<HttpResponse> CurlHttpClient::Get(std::string url) {
+    Transfer transfer(*m_Session, url, m_TimeOutSeconds);
+    co_await NextFrame();
+    co_await WaitUntil([&] { return transfer.HasEnded(); });
+    co_return transfer.TakeResponse();
+}
+
+} // namespace Outside

@@ -1,0 +1,97 @@
+#include "engine/core/globals.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
+#include "engine/platform/localization.h"
+#include "engine/platform/preferences.h"
+#include "engine/runtime/file.h"
+#include "support/engine_test.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace Engine;
+using namespace testing;
+
+namespace {
+
+class StoredData : public Testing::EngineTest {
+protected:
+    void Relaunch() {
+        Shutdown();
+        Launch();
+    }
+};
+
+TEST_F(StoredData, AReplacementThatFailsHalfwayLeavesTheOldFileAndNoDraft) {
+    const auto path = Folder() / "saves/file";
+    File::Replace(path, "old");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{4, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    EXPECT_THROW(File::Replace(path, "more than fits"), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(File::Read(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+}
+
+TEST_F(StoredData, PreferencesKeepTheirValuesAndTypesAcrossLaunches) {
+    Preferences::SetInt("int", -3);
+    Preferences::SetFloat("float", 16777216);
+    Preferences::SetString("text", "{\"é\"}\n");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 16777216);
+    EXPECT_EQ(Preferences::GetString("text"), "{\"é\"}\n");
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+
+    Preferences::DeleteAll();
+    Relaunch();
+    EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(StoredData, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
+    const std::string path = DataFolder::Path() / "preferences.json";
+    for (const char* damaged : {"{\"a\":", "{\"a\":{\"int\":1},\"b\":2}"}) {
+        File::Replace(path, damaged);
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        Preferences::SetInt("c", 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable-")));
+        Relaunch();
+    }
+    EXPECT_EQ(File::Read(path + ".unreadable-1"), "{\"a\":");
+    EXPECT_EQ(File::Read(path + ".unreadable-2"), "{\"a\":{\"int\":1},\"b\":2}");
+}
+
+TEST_F(StoredData, TranslationsFollowTheChosenLanguageAndFallBackToTheFirst) {
+    AddAsset("Texts/Terms", R"json({"type": "TermTable", "languages": [
+        {"name": "English", "terms": {"Play": "Play", "Shop": "Shop"}},
+        {"name": "Latin", "enabled": false},
+        {"name": "French (Canada)", "terms": {"Play": "Jouer"}}]})json");
+    EXPECT_THAT(Localization::GetAllLanguages(), ElementsAre("English", "French (Canada)"));
+
+    Localization::SetCurrentLanguage("French");
+    Localization::SetCurrentLanguage("Latin");
+    EXPECT_EQ(Localization::CurrentLanguage(), "French (Canada)");
+    EXPECT_EQ(Localization::GetTranslation("Play"), "Jouer");
+    EXPECT_EQ(Localization::GetTranslation("Shop"), "Shop");
+    EXPECT_EQ(Localization::GetTranslation("Quit"), std::nullopt);
+}
+
+using DeviceTest = Testing::EngineTest;
+
+TEST_F(DeviceTest, OpensOnlyWebAddresses) {
+    const auto device = std::make_shared<VirtualDevice>();
+    Install<IDevice>(device);
+    for (const char* url : {"--help", "file:///etc/passwd", "https://a.invalid/?id=$(x)"})
+        Device::OpenUrl(url);
+    EXPECT_THAT(device->OpenedUrls, ElementsAre("https://a.invalid/?id=$(x)"));
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "engine/runtime/date_time.h"
+#include "outside/http/curl_http_client.h"
+#include "outside/http/local_http_client.h"
+#include "support/engine_test.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+using namespace Engine;
+using namespace Outside;
+
+namespace {
+
+class LocalHttp : public Testing::EngineTest {
+protected:
+    std::shared_ptr<LocalHttpClient> m_Client = std::make_shared<LocalHttpClient>();
+};
+
+TEST_F(LocalHttp, AnswersInALaterFrameWithTheDeviceTime) {
+    const auto request = m_Client->Get("https://a.invalid");
+    EXPECT_FALSE(request.IsDone());
+    EXPECT_EQ(Await(request).Headers.at("date"), DateTime::UtcNow().ToHttpDate());
+}
+
+TEST_F(LocalHttp, CanStallReorderAndFail) {
+    m_Client->SetStalled(true);
+    const auto first = m_Client->Get("https://a.invalid");
+    const auto second = m_Client->Get("https://b.invalid");
+    Step(10);
+    ASSERT_EQ(m_Client->WaitingCount(), 2);
+
+    m_Client->Release(1);
+    EXPECT_EQ(Await(second).Status, 200);
+    EXPECT_FALSE(first.IsDone());
+
+    m_Client->SetFailing(true);
+    m_Client->SetStalled(false);
+    EXPECT_TRUE(Await(first).IsNetworkError());
+}
+
+class CurlHttp : public Testing::EngineTest {
+protected:
+    CurlHttp() {
+        setenv("no_proxy", "127.0.0.1", 1);
+        m_Server.Get("/moved", [](auto&, httplib::Response& response) {
+            response.set_header("X-Page", "moved");
+            response.set_redirect("/page");
+        });
+        m_Server.Get("/page", [](auto&, httplib::Response& response) {
+            response.set_header("X-Page", "final");
+            response.set_content("hello", "text/plain");
+        });
+        m_Server.set_keep_alive_max_count(1);
+        m_Address = "http://127.0.0.1:" + std::to_string(m_Server.bind_to_any_port("127.0.0.1"));
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running())
+            std::this_thread::yield();
+    }
+    ~CurlHttp() override { StopServer(); }
+
+    void StopServer() {
+        m_Server.stop();
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+
+    /// The client's own time-out bounds this wait; the frames here take no real time.
+    HttpResponse Finish(const Task<HttpResponse>& request) {
+        for (; !request.IsDone(); std::this_thread::yield())
+            Step();
+        return request.Result();
+    }
+
+    httplib::Server m_Server;
+    std::thread m_Thread;
+    std::string m_Address;
+    std::shared_ptr<CurlHttpClient> m_Client = std::make_shared<CurlHttpClient>();
+};
+
+TEST_F(CurlHttp, KeepsConcurrentRequestsApart) {
+    const auto moved = m_Client->Get(m_Address + "/moved");
+    const auto abandoned = m_Client->Get(m_Address + "/page");
+    const auto missing = m_Client->Get(m_Address + "/missing");
+    Step();
+    abandoned.Cancel();
+
+    EXPECT_TRUE(Finish(missing).IsHttpError());
+    const HttpResponse page = Finish(moved);
+    EXPECT_EQ(page.Status, 200);
+    EXPECT_EQ(page.Body, "hello");
+    EXPECT_EQ(page.Headers.at("x-page"), "final");
+}
+
+TEST_F(CurlHttp, ReportsWhatIsNoWebServerAsANetworkError) {
+    StopServer();
+    for (const std::string& url : {m_Address, std::string("file:///etc/passwd"), std::string()})
+        EXPECT_TRUE(Finish(m_Client->Get(url)).IsNetworkError()) << url;
+}
+
+} // namespace
