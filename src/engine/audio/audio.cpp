@@ -65,12 +65,13 @@ private:
     bool TryOpenDevice() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
-        const SDL_AudioSpec format{.freq = Audio::kSampleRate,
-                                   .format = AUDIO_F32SYS,
-                                   .channels = VoiceMixer::kChannels,
-                                   .samples = kDeviceBufferFrames,
-                                   .callback = &FillDeviceBuffer,
-                                   .userdata = &m_Mixer};
+        SDL_AudioSpec format{};
+        format.freq = Audio::kSampleRate;
+        format.format = AUDIO_F32SYS;
+        format.channels = VoiceMixer::kChannels;
+        format.samples = kDeviceBufferFrames;
+        format.callback = &FillDeviceBuffer;
+        format.userdata = &m_Mixer;
         m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (m_Device == 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -12,7 +12,8 @@
 #include <thread>
 
 using namespace Engine;
-using namespace testing;
+using testing::AllOf, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Le, testing::Lt,
+    testing::ThrowsMessage;
 using Testing::SoundRecorder;
 
 namespace {
