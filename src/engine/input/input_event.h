@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 #include <cstdint>
 #include <string>

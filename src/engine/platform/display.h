@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/core/rect.h"
+#include "engine/math/math.h"
+#include "engine/math/rect.h"
 
 #include <optional>
 
@@ -38,9 +38,13 @@ public:
     static Rect SafeArea();
     static int Samples();
 
+    /// How many refreshes of the monitor each frame waits for. With 0, `Time::TargetFrameRate` sets the pace.
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
+
     /// True while a window's GL context is current. Nothing may call GL otherwise.
     static bool CanDraw();
-    static glm::ivec2 DrawableSize();
+    static Vector2Int DrawableSize();
     /// The largest rectangle of the screen's shape that fits the drawable.
     static PixelRect Viewport();
     /// Real pixels per screen pixel.
@@ -49,7 +53,7 @@ public:
 
     /// For the window and for tests. The drawable takes the screen's size.
     static void Configure(const DisplaySettings& settings);
-    static void SetDrawableSize(glm::ivec2 size);
+    static void SetDrawableSize(Vector2Int size);
     static void SetCanDraw(bool canDraw);
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 #include <span>
 #include <string>
@@ -33,5 +33,8 @@ public:
     /// The labels of the current frame, or of the last one between frames.
     static std::span<const DebugLabel> Labels();
 };
+
+/// Adds the drawing of the labels.
+void InstallDebugOverlay();
 
 } // namespace Engine

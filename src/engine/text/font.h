@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/math/math.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,8 @@
 namespace Engine {
 
 class FieldList;
+class GlyphAtlas;
+struct AtlasGlyph;
 
 struct GlyphId {
     std::uint32_t Face = 0;
@@ -22,8 +24,8 @@ struct GlyphId {
 
 /// A glyph's coverage, one byte per pixel, bottom row first.
 struct GlyphBitmap {
-    glm::ivec2 Size{0};
-    glm::ivec2 Offset{0}; ///< From the pen to the bottom left corner.
+    Vector2Int Size{0};
+    Vector2Int Offset{0}; ///< From the pen to the bottom left corner.
     std::vector<std::uint8_t> Coverage;
 };
 
@@ -37,13 +39,15 @@ public:
     /// "Fonts/Label". Titles and numbers use "Fonts/Title".
     static Ref<Font> Default();
 
-    void Fields(FieldList& fields);
+    void Fields(FieldList& fields) override;
 
     GlyphId Find(char32_t character);
     float Advance(GlyphId glyph);
     float Kerning(GlyphId left, GlyphId right);
     float CapHeight();
 
+    /// The glyph for a text that shows at `pixelSize` real pixels per em, grown on all sides by `outline` ems.
+    const AtlasGlyph& Picture(GlyphId glyph, float pixelSize, float outline);
     /// The glyph at `size` pixels per em, grown on all sides by `outline` pixels.
     GlyphBitmap Rasterize(GlyphId glyph, int size, float outline);
 
@@ -53,6 +57,7 @@ private:
 
     std::vector<std::string> m_Files;
     std::unique_ptr<Faces> m_Faces;
+    std::unique_ptr<GlyphAtlas> m_Atlas;
 };
 
 } // namespace Engine

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/rect.h"
+#include "engine/math/rect.h"
 #include "engine/text/text_style.h"
 
 #include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
+class DrawList;
+class Material;
 class Texture;
 
 /// One glyph, outline or shadow: a rectangle of a white texture, to be tinted and alpha-blended.
@@ -40,7 +43,7 @@ public:
     Rect Caret(std::size_t index) const;
 
     /// The quads in drawing order, with glyphs that are sharp at `pixelsPerUnit` real pixels per unit of the box.
-    /// They stay valid for as long as the application runs.
+    /// They stay valid for as long as the font lives.
     std::vector<TextQuad> BuildQuads(float pixelsPerUnit) const;
 
 private:
@@ -75,5 +78,9 @@ private:
     Rect m_Bounds;
     bool m_Overflows = false;
 };
+
+/// Adds the quads, moved by `transform`. A null material is the default one.
+void DrawText(DrawList& list, std::span<const TextQuad> quads, const Material* material = nullptr,
+              const Matrix4& transform = Matrix4(1));
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/text/font.h"
 
 namespace Engine {
@@ -29,6 +29,7 @@ struct TextStyle {
 
     /// Lists the fields under their names in camelCase; a component calls it from its own `Fields`.
     void Fields(FieldList& fields);
+    bool operator==(const TextStyle&) const = default;
 };
 
 } // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/platform/display.h"
+
+#include "engine/core/globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+struct DisplayState {
+    DisplaySettings Settings;
+    Vector2Int DrawableSize{Settings.Width, Settings.Height};
+    int VSyncCount = 1;
+    bool CanDraw = false;
+};
+
+DisplayState& State() {
+    return Global<DisplayState>();
+}
+
+} // namespace
+
+int Display::Width() {
+    return State().Settings.Width;
+}
+
+int Display::Height() {
+    return State().Settings.Height;
+}
+
+Vector2 Display::Size() {
+    return {Width(), Height()};
+}
+
+float Display::Dpi() {
+    return State().Settings.Dpi;
+}
+
+Rect Display::SafeArea() {
+    return State().Settings.SafeArea.value_or(Rect{0.0f, 0.0f, Size().x, Size().y});
+}
+
+int Display::Samples() {
+    return State().Settings.Samples;
+}
+
+int Display::VSyncCount() {
+    return State().VSyncCount;
+}
+
+void Display::SetVSyncCount(int count) {
+    State().VSyncCount = std::max(count, 0);
+}
+
+bool Display::CanDraw() {
+    return State().CanDraw;
+}
+
+Vector2Int Display::DrawableSize() {
+    return State().DrawableSize;
+}
+
+PixelRect Display::Viewport() {
+    const Vector2Int size = glm::max(Vector2Int(glm::round(Size() * PixelScale())), 1);
+    const Vector2Int corner = (DrawableSize() - size) / 2;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+float Display::PixelScale() {
+    const Vector2 ratio = Vector2(DrawableSize()) / Size();
+    return std::min(ratio.x, ratio.y);
+}
+
+Vector2 Display::DrawableToScreen(Vector2 point) {
+    const PixelRect viewport = Viewport();
+    return (point - Vector2(viewport.X, viewport.Y)) * Size() / Vector2(viewport.Width, viewport.Height);
+}
+
+void Display::Configure(const DisplaySettings& settings) {
+    State().Settings = settings;
+    SetDrawableSize({settings.Width, settings.Height});
+}
+
+void Display::SetDrawableSize(Vector2Int size) {
+    State().DrawableSize = glm::max(size, 1);
+}
+
+void Display::SetCanDraw(bool canDraw) {
+    State().CanDraw = canDraw;
+}
+
+} // namespace Engine

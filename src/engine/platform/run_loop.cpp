@@ -1,0 +1,51 @@
+#include "engine/platform/run_loop.h"
+
+#include "engine/application.h"
+#include "engine/core/time.h"
+#include "engine/platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// With vertical sync the monitor sets the pace. Sleeping a little less than that only matters where a driver does
+/// not wait.
+constexpr double kVSyncSlack = 0.9;
+
+Seconds FrameInterval(const Window& window) {
+    if (Display::VSyncCount() > 0)
+        return Seconds(kVSyncSlack * Display::VSyncCount() / window.RefreshRate());
+    return Seconds(1.0 / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : window.RefreshRate()));
+}
+
+} // namespace
+
+void RunInRealTime(Application& application, Window& window) {
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+    for (window.PollEvents(); !window.CloseRequested() && !Application::IsQuitRequested(); window.PollEvents()) {
+        Application::SetFocused(window.HasFocus());
+        Application::SetPaused(window.IsMinimized());
+
+        // The frame that follows a pause still runs, so that every module sees it.
+        const auto now = SteadyClock::now();
+        application.Step(Seconds(now - std::exchange(lastFrame, now)).count());
+        while (window.IsMinimized() && !window.CloseRequested())
+            window.WaitForEvents();
+        window.Present(Display::VSyncCount());
+
+        // A late frame is not made up for by hurrying the next ones.
+        const auto interval = std::chrono::duration_cast<SteadyClock::duration>(FrameInterval(window));
+        nextFrame = std::max(nextFrame + interval, SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+} // namespace Engine

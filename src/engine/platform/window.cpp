@@ -1,0 +1,295 @@
+#include "engine/platform/window.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+namespace {
+
+constexpr int kDefaultRefreshRate = 60;
+constexpr int kTitleBarAllowance = 48;
+constexpr int kSmallestWindowDivisor = 4;
+constexpr std::int64_t kRealFinger = -1;
+constexpr std::int64_t kMirroredFinger = -2;
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+/// A software renderer allocates and frees large blocks in every frame. If the heap hands them back to the system
+/// each time, page faults make frames up to four times slower.
+void KeepFreedMemory() {
+    constexpr int kMiB = 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, 512 * kMiB);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw WindowError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+class VideoSubsystem {
+public:
+    explicit VideoSubsystem(bool offscreen) {
+        // Naming the drivers keeps SDL from falling back on an invisible window; SDL_VIDEODRIVER still overrides it.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+                                offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("No display found: the game needs an X11 or Wayland desktop");
+    }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vector2Int OpeningSize(const WindowOptions& options) {
+    const Vector2Int size(options.Screen.Width, options.Screen.Height);
+    SDL_Rect desktop;
+    if (!options.FitToDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return size;
+    const int height = std::min(size.y, std::max(desktop.h - kTitleBarAllowance, size.y / kSmallestWindowDivisor));
+    return {size.x * height / size.y, height};
+}
+
+std::optional<Key> ToKey(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_A)
+        return Key::A;
+    if (key.scancode == SDL_SCANCODE_D)
+        return Key::D;
+    switch (key.sym) {
+    case SDLK_LEFT:
+        return Key::LeftArrow;
+    case SDLK_RIGHT:
+        return Key::RightArrow;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+void InjectMirroredFingers(Vector2 position, bool pressed) {
+    Input::Inject(TouchEvent{kRealFinger, position, pressed});
+    Input::Inject(TouchEvent{kMirroredFinger, {Display::Size().x - position.x, position.y}, pressed});
+}
+
+} // namespace
+
+class Window::Native {
+public:
+    explicit Native(const WindowOptions& options) : m_Video(options.Offscreen) {
+        Open(options);
+        if (!options.Icon.empty())
+            SetIcon(options.Icon);
+        Display::Configure(options.Screen);
+        MeasureDrawable();
+        Display::SetCanDraw(true);
+    }
+
+    ~Native() { Display::SetCanDraw(false); }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            CloseRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window);
+            break;
+        case SDL_MOUSEMOTION:
+            HandleMotion(event.motion);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::Inject(WheelEvent{event.wheel.preciseY});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            Input::Inject(TouchEvent{event.tfinger.fingerId, FractionToScreen({event.tfinger.x, event.tfinger.y}),
+                                     event.type != SDL_FINGERUP});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const std::optional<Key> key = ToKey(event.key.keysym))
+                Input::Inject(KeyEvent{*key, event.type == SDL_KEYDOWN});
+            break;
+        case SDL_TEXTINPUT:
+            Input::Inject(TextEvent{event.text.text});
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Present(int vSyncCount) {
+        // A driver may refuse the interval; the run loop paces the frames as well.
+        if (std::exchange(m_VSyncCount, vSyncCount) != vSyncCount)
+            SDL_GL_SetSwapInterval(vSyncCount);
+        SDL_GL_SwapWindow(m_Window.get());
+    }
+
+    int RefreshRate() const {
+        SDL_DisplayMode mode;
+        const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window.get()), &mode) == 0;
+        return known && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshRate;
+    }
+
+    bool CloseRequested = false;
+    bool HasFocus = true;
+    bool IsMinimized = false;
+
+private:
+    void Open(const WindowOptions& options) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The renderer brings its own depth buffer.
+
+        const Vector2Int size = OpeningSize(options);
+        m_Window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (m_Window)
+            m_Context.reset(SDL_GL_CreateContext(m_Window.get()));
+        if (!m_Context)
+            Fail("No OpenGL ES 3.0 found: the game needs a graphics driver, such as Mesa");
+        SDL_SetWindowMinimumSize(m_Window.get(), size.x / kSmallestWindowDivisor, size.y / kSmallestWindowDivisor);
+    }
+
+    void SetIcon(const std::filesystem::path& file) {
+        const std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>> icon(IMG_Load(file.c_str()));
+        if (icon)
+            SDL_SetWindowIcon(m_Window.get(), icon.get());
+        else
+            LogWarning("Cannot read the window's icon {}: {}", file.string(), SDL_GetError());
+    }
+
+    void MeasureDrawable() {
+        Vector2Int size;
+        SDL_GL_GetDrawableSize(m_Window.get(), &size.x, &size.y);
+        Display::SetDrawableSize(size);
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            MeasureDrawable();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            HasFocus = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            IsMinimized = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            IsMinimized = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void HandleMotion(const SDL_MouseMotionEvent& event) const {
+        const Vector2 position = WindowToScreen(event.x, event.y);
+        Input::Inject(PointerMoveEvent{position});
+        if (event.state & SDL_BUTTON_RMASK)
+            InjectMirroredFingers(position, true);
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) const {
+        const Vector2 position = WindowToScreen(event.x, event.y);
+        const bool pressed = event.state == SDL_PRESSED;
+        if (event.button == SDL_BUTTON_LEFT)
+            Input::Inject(PointerButtonEvent{position, pressed});
+        else if (event.button == SDL_BUTTON_RIGHT)
+            InjectMirroredFingers(position, pressed);
+    }
+
+    Vector2 WindowToScreen(int x, int y) const {
+        Vector2Int size;
+        SDL_GetWindowSize(m_Window.get(), &size.x, &size.y);
+        return FractionToScreen((Vector2(x, y) + 0.5f) / Vector2(size));
+    }
+
+    /// From fractions of the window, measured from its top left.
+    static Vector2 FractionToScreen(Vector2 fraction) {
+        return Display::DrawableToScreen(Vector2(fraction.x, 1.0f - fraction.y) * Vector2(Display::DrawableSize()));
+    }
+
+    VideoSubsystem m_Video;
+    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> m_Window;
+    std::unique_ptr<void, Releaser<SDL_GL_DeleteContext>> m_Context;
+    int m_VSyncCount = -1;
+};
+
+Window::Window(const WindowOptions& options) {
+    KeepFreedMemory();
+    m_Native = std::make_unique<Native>(options);
+}
+
+Window::~Window() = default;
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        m_Native->Handle(event);
+}
+
+void Window::WaitForEvents() {
+    SDL_WaitEvent(nullptr);
+    PollEvents();
+}
+
+void Window::Present(int vSyncCount) {
+    m_Native->Present(vSyncCount);
+}
+
+bool Window::CloseRequested() const {
+    return m_Native->CloseRequested;
+}
+
+bool Window::HasFocus() const {
+    return m_Native->HasFocus;
+}
+
+bool Window::IsMinimized() const {
+    return m_Native->IsMinimized;
+}
+
+int Window::RefreshRate() const {
+    return m_Native->RefreshRate();
+}
+
+} // namespace Engine
