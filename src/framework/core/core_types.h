@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvalis::Framework::Core {
+
+void RegisterCoreTypes();
+
+} // namespace Orvalis::Framework::Core
