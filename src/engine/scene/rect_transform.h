@@ -65,4 +65,9 @@ private:
     Rect m_Rect{-50, -50, 100, 100};
 };
 
+/// The rectangle of a component's object. Throws if that has a plain transform.
+inline RectTransform& RectTransformOf(const Component& component) {
+    return *component.GetTransform().As<RectTransform>();
+}
+
 } // namespace Engine

@@ -17,7 +17,8 @@ public:
     void Fields(FieldList& fields) override;
     void Modify(UiState& state) const override;
 
-    bool IsRoot() const;
+    /// False for a root canvas.
+    Ref<Canvas> ParentCanvas() const;
 
     /// Higher lies on top. A nested canvas without an order of its own is drawn in its place in the hierarchy.
     void SetSortOrder(std::optional<int> order) { m_SortOrder = order; }
@@ -27,7 +28,10 @@ public:
     float ScaleFactor() const { return m_ScaleFactor; }
     void SetScaleFactor(float factor);
 
+    /// Of a root canvas.
     Matrix4 WorldToScreen() const;
+    /// Screen pixels per unit of a root canvas, along its more stretched axis.
+    float ScreenScale() const;
 
 protected:
     void Awake() override { FitToScreen(); }

@@ -36,7 +36,7 @@ public:
     void SetMaskable(bool maskable) { m_Maskable = maskable; }
 
     /// Throws if the object has a plain transform.
-    RectTransform& GetRectTransform() const;
+    RectTransform& GetRectTransform() const { return RectTransformOf(*this); }
 
     /// The mesh for drawing at `density` real pixels per unit.
     const UiMesh& GetMesh(float density) const;
@@ -63,7 +63,6 @@ private:
     bool m_RaycastTarget = true;
     bool m_Maskable = true;
 
-    mutable Ref<RectTransform> m_RectTransform;
     mutable UiMesh m_Mesh;
     mutable Rect m_MeshArea;
     mutable float m_MeshDensity = 0;

@@ -17,7 +17,7 @@ public:
     virtual ~IPointerHandler() = default;
 
     virtual void OnPointerDown(const PointerEvent&) {}
-    /// Follows every press, also if the object was deactivated meanwhile or the press became another object's drag.
+    /// Follows every press, also if the object was deactivated meanwhile or the press became a drag.
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After OnPointerUp, if the pointer was released over the object on which it went down.
     virtual void OnPointerClick(const PointerEvent&) {}

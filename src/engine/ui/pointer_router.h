@@ -21,7 +21,7 @@ private:
 
     PointerEvent m_Event;
     std::vector<Ref<IPointerHandler>> m_Pressed;
-    Ref<IDragHandler> m_Dragged;
+    std::vector<Ref<IDragHandler>> m_Dragged;
     bool m_Dragging = false;
 };
 

@@ -28,11 +28,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override { Close(); }
+    void OnEnable() override { Close(); }
 
 private:
     void Update() override;
-    void Toggle();
+    void Open();
     void Close();
 
     Ref<Button> m_Button;

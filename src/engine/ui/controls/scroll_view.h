@@ -27,12 +27,15 @@ protected:
 
 private:
     void LateUpdate() override;
+    void MeasureVelocity();
+    void Coast();
 
     /// The anchored positions of the content that leave no gap.
     Rect Range() const;
     Vector2 Confine(Vector2 position) const;
     Vector2 ToLocal(Vector2 screenPoint) const;
-    void MoveContent(Vector2 position);
+    Vector2 KeepFixedAxes(Vector2 position) const;
+    void MoveContent(Vector2 position) { m_Content->SetAnchoredPosition(KeepFixedAxes(position)); }
 
     Ref<RectTransform> m_Content;
     bool m_Horizontal = false;

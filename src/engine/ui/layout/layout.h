@@ -36,7 +36,7 @@ public:
 
 protected:
     void OnEnable() override;
-    RectTransform& GetRectTransform() const;
+    RectTransform& GetRectTransform() const { return RectTransformOf(*this); }
 };
 
 /// Tells the layout how to treat its object: a fixed "preferredWidth" or "preferredHeight", or "ignoreLayout".
@@ -55,7 +55,9 @@ private:
 
 namespace Layout {
 
-/// What the element's LayoutElement says, else what its content would like, else its present size.
+/// What the element's LayoutElement says, if anything.
+std::optional<float> FixedSize(const RectTransform& element, Axis axis);
+/// The fixed size, else what its content would like, else its present size.
 float PreferredSize(const RectTransform& element, Axis axis);
 /// Resizes along one axis, keeping the anchors.
 void SetSize(RectTransform& element, Axis axis, float size);

@@ -55,6 +55,7 @@ private:
     std::optional<float> FixedSize(const RectTransform& child, Axis axis) const;
     float Gaps() const;
     void Arrange(Axis axis);
+    void ArrangeAlongLine();
 
     Axis m_Direction;
     float m_Spacing = 0;

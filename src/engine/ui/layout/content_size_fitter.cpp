@@ -1,0 +1,26 @@
+#include "engine/ui/layout/content_size_fitter.h"
+
+#include "engine/serialization/codecs.h"
+
+namespace Engine {
+
+void ContentSizeFitter::Fields(FieldList& fields) {
+    fields.Add("horizontal", m_Horizontal);
+    fields.Add("vertical", m_Vertical);
+}
+
+void ContentSizeFitter::SetLayoutHorizontal() {
+    if (m_Horizontal)
+        Fit(Axis::Horizontal);
+}
+
+void ContentSizeFitter::SetLayoutVertical() {
+    if (m_Vertical)
+        Fit(Axis::Vertical);
+}
+
+void ContentSizeFitter::Fit(Axis axis) {
+    Layout::SetSize(GetRectTransform(), axis, Layout::PreferredSize(GetRectTransform(), axis));
+}
+
+} // namespace Engine

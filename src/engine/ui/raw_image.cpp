@@ -1,0 +1,18 @@
+#include "engine/ui/raw_image.h"
+
+#include "engine/render/texture.h"
+#include "engine/serialization/codecs.h"
+
+namespace Engine {
+
+void RawImage::Fields(FieldList& fields) {
+    Graphic::Fields(fields);
+    fields.Add("texture", m_Texture);
+    fields.Add("uvRect", m_UvRect);
+}
+
+void RawImage::Populate(UiMesh& mesh, const Rect& area, float /*density*/) const {
+    mesh.AddRect(m_Texture, area, m_UvRect, GetColor());
+}
+
+} // namespace Engine
