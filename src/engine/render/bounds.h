@@ -2,6 +2,8 @@
 
 #include "engine/math/math.h"
 
+#include <cmath>
+
 namespace Engine {
 
 /// A box along the axes.
@@ -28,5 +30,10 @@ struct Bounds {
         return glm::length(glm::max(glm::abs(point - Center) - Extents, Vector3(0)));
     }
 };
+
+/// The most that a transform stretches any of its axes.
+inline float LargestScale(const Matrix4& transform) {
+    return std::sqrt(std::max({SqrLength(transform[0]), SqrLength(transform[1]), SqrLength(transform[2])}));
+}
 
 } // namespace Engine

@@ -53,6 +53,8 @@ public:
     static Bitmap Screenshot();
     /// When off, only screenshots and frames with a pass are drawn: for tools that run faster than real time.
     static void SetDrawsEveryFrame(bool draws);
+    /// Waits until all that was ordered is drawn: for measuring.
+    static void Finish();
     static DrawStatistics Statistics();
 };
 

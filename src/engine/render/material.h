@@ -20,6 +20,9 @@ enum class StencilMode {
     Outside ///< Draws only where nothing is marked.
 };
 
+/// The assets `Materials/<name>` that the engine draws with where nothing names a material.
+enum class BuiltInMaterial { Lit, Sprite, Sky, BlobShadow };
+
 struct BlendFactors {
     BlendFactor Source = BlendFactor::One;
     BlendFactor Destination = BlendFactor::Zero;
@@ -39,10 +42,7 @@ class Material : public Object, public ShaderProperties {
 public:
     explicit Material(Ref<Shader> shader = {});
 
-    /// What meshes show when they name no material.
-    static Ref<Material> DefaultLit();
-    /// What sprites and the interface show when they name no material.
-    static Ref<Material> DefaultSprite();
+    static const Ref<Material>& BuiltIn(BuiltInMaterial which);
 
     void Fields(FieldList& fields) override;
     std::shared_ptr<Material> Clone() const;

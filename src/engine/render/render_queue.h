@@ -4,7 +4,9 @@
 #include "engine/math/math.h"
 #include "engine/render/camera_view.h"
 
+#include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -43,8 +45,7 @@ public:
 
     RenderQueue(const CameraView& view, float fogEnd) : m_View(view), m_FogEnd(fogEnd) {}
 
-    /// A null material is the default one.
-    void AddMesh(const Mesh& mesh, const Material* material, const Matrix4& model, const Color& tint, int order);
+    void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model, const Color& tint, int order);
     void AddBatch(const BatchRenderer& renderer);
     void Sort();
 
@@ -54,11 +55,12 @@ public:
     std::span<const SeeThrough> Blended() const { return m_Blended; }
 
 private:
-    bool IsHidden(const Bounds& bounds, float distance, const Material& material) const;
+    bool IsHidden(const Bounds& bounds, float distance, const Material* material) const;
 
     const CameraView& m_View;
     float m_FogEnd;
     std::vector<MeshGroup> m_Opaque;
+    std::map<std::tuple<const MeshGeometry*, const Material*, bool>, std::size_t> m_GroupIndices;
     std::vector<SeeThrough> m_Blended;
 };
 

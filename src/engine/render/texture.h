@@ -22,6 +22,7 @@ public:
     /// The pixels for a picture drawn at `density` real pixels per design unit, then their mipmaps if any.
     /// Empty for a texture that only the graphics card fills.
     virtual std::vector<Bitmap> Levels(float density) const = 0;
+    virtual bool FollowsDensity() const { return false; }
 
 protected:
     Texture(int width, int height) : m_Width(width), m_Height(height) {}
@@ -57,6 +58,7 @@ public:
     VectorTexture(std::string svg, int width, int height);
 
     std::vector<Bitmap> Levels(float density) const override;
+    bool FollowsDensity() const override { return true; }
 
 private:
     std::string m_Svg;

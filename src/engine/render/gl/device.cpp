@@ -1,0 +1,249 @@
+#include "engine/render/gl/device.h"
+
+#include "engine/core/globals.h"
+#include "engine/platform/display.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh/mesh.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLuint kWindow = 0;
+constexpr GLint kMarked = 1;
+constexpr GLuint kAllBits = 0xFF;
+
+/// In the order of `BlendFactor`.
+constexpr std::array<GLenum, 11> kBlendFactors{GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
+    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void SetBlend(const BlendFactors& blend) {
+    const auto factor = [](BlendFactor value) { return kBlendFactors.at(static_cast<std::size_t>(value)); };
+    Switch(GL_BLEND, !blend.IsOpaque());
+    // Pictures stay opaque, whatever is drawn over them.
+    glBlendFuncSeparate(factor(blend.Source), factor(blend.Destination), GL_ZERO, GL_ONE);
+    glDepthMask(blend.IsOpaque());
+}
+
+void SetStencil(StencilMode mode) {
+    const bool marks = mode == StencilMode::Mark;
+    Switch(GL_STENCIL_TEST, mode != StencilMode::Off);
+    glStencilFunc(marks ? GL_ALWAYS : GL_NOTEQUAL, kMarked, kAllBits);
+    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+    glColorMask(!marks, !marks, !marks, !marks);
+}
+
+/// Real pixels per unit of a sprite's own size. It moves in steps, so that dragging the window's edge does not
+/// rasterise every drawing in every frame.
+float SpriteDensity() {
+    constexpr float kDesignWidth = 540;
+    constexpr float kStepsPerUnit = 4;
+    return std::max(std::ceil(static_cast<float>(Display::Viewport().Width) / kDesignWidth * kStepsPerUnit), 1.0f) / kStepsPerUnit;
+}
+
+} // namespace
+
+Device* Device::Find() {
+    return Display::CanDraw() ? &Global<Device>() : nullptr;
+}
+
+Device::Device() : m_White(std::make_shared<PixelTexture>(Bitmap(1, 1, Pixel::From(kWhite)))) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Device::BeginFrame() {
+    m_Programs.Sweep();
+    m_Textures.Sweep();
+    m_Meshes.Sweep();
+    m_Statistics = {};
+}
+
+void Device::BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background) {
+    const Vector2Int size(target.Width(), target.Height());
+    if (samples > 1 && (!m_Multisampled || m_Multisampled->Size() != size))
+        m_Multisampled.emplace(size, samples);
+    SetTarget(samples > 1 ? *m_Multisampled : FramebufferOf(target));
+    m_ViewProjection = viewProjection;
+    glEnable(GL_DEPTH_TEST);
+    Clear(background);
+}
+
+void Device::EndWorld(RenderTexture& target) {
+    const Framebuffer& resolved = FramebufferOf(target);
+    if (m_Target == &resolved)
+        return;
+    m_Target->CopyTo(resolved.Name());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::BeginFlat(RenderTexture& target, Vector2 extent) {
+    SetTarget(FramebufferOf(target));
+    m_ViewProjection = glm::ortho(0.0f, extent.x, 0.0f, extent.y);
+    m_PixelsPerUnit = Vector2(m_Target->Size()) / extent;
+    Graphics::Globals().SetVector("_FogRamp", Vector4(0));
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Device::Clear(const Color& color) {
+    SetClip(std::nullopt);
+    SetStencil(StencilMode::Off);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::Draw(const RenderQueue::MeshGroup& group) {
+    const auto indices = static_cast<GLsizei>(group.Geometry->Indices.size());
+    const auto instances = static_cast<GLsizei>(group.Instances.size());
+    if (indices == 0 || !Apply(*group.Look, nullptr))
+        return;
+    m_Meshes.Of(*group.Geometry, *group.Geometry, m_Instances).Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+    FillBuffer(GL_ARRAY_BUFFER, group.Instances, GL_STREAM_DRAW);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(group.Mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+    ++m_Statistics.DrawCalls;
+    m_Statistics.Triangles += indices / 3 * instances;
+}
+
+void Device::Draw(const DrawList& list) {
+    if (list.Batches().empty())
+        return;
+    m_ListVertices.Upload(list);
+    glDisable(GL_CULL_FACE);
+    for (const auto& [state, first, count] : list.Batches()) {
+        if (!Apply(state.Look ? *state.Look : *Material::BuiltIn(BuiltInMaterial::Sprite), state.Picture))
+            continue;
+        SetClip(state.Clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(first)));
+        ++m_Statistics.DrawCalls;
+        m_Statistics.Triangles += static_cast<int>(count / 3);
+    }
+    SetClip(std::nullopt);
+    SetStencil(StencilMode::Off);
+}
+
+void Device::Show(const RenderTexture& picture) {
+    const Framebuffer& source = FramebufferOf(picture);
+    if (source.Size() != Display::DrawableSize()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+        Clear(kBlack);
+    }
+    source.CopyTo(kWindow, {Display::Viewport().X, Display::Viewport().Y});
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+}
+
+Bitmap Device::Read(const RenderTexture& texture) {
+    Bitmap pixels(texture.Width(), texture.Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(texture).Name());
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    return pixels;
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+const Framebuffer& Device::FramebufferOf(const RenderTexture& texture) {
+    return m_Textures.Of(texture).Target(texture);
+}
+
+void Device::SetTarget(const Framebuffer& target) {
+    m_Target = &target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
+    glViewport(0, 0, target.Size().x, target.Size().y);
+    Graphics::Globals().SetVector("_TargetSize", {target.Size(), 0, 0});
+}
+
+void Device::SetClip(const std::optional<Rect>& clip) const {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip)
+        return;
+    const auto toPixels = [&](Vector2 point) {
+        return Vector2Int(glm::clamp(glm::round(point * m_PixelsPerUnit), Vector2(0), Vector2(m_Target->Size())));
+    };
+    const Vector2Int min = toPixels(clip->Min());
+    const Vector2Int size = glm::max(toPixels(clip->Max()) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+bool Device::Apply(const Material& material, const Texture* mainTexture) {
+    const Shader* shader = material.GetShader().Get();
+    if (!shader)
+        return false;
+    const Program& program =
+        m_Programs.Of(*shader).try_emplace(material.Keywords(), *shader, material.Keywords()).first->second;
+    if (!program.IsUsable())
+        return false;
+
+    program.Use();
+    GLint unit = 0;
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (uniform.Type != GL_SAMPLER_2D) {
+            SetNumbers(uniform, material);
+            continue;
+        }
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glUniform1i(uniform.Location, unit++);
+        const Texture& texture = TextureFor(uniform.Name, material, mainTexture);
+        m_Textures.Of(texture).Bind(texture, SpriteDensity());
+    }
+    SetBlend(material.Blend());
+    SetStencil(material.Stencil());
+    return true;
+}
+
+void Device::SetNumbers(const Program::Uniform& uniform, const Material& material) const {
+    std::optional<Vector4> found = material.FindNumbers(uniform.Name);
+    if (!found)
+        found = Graphics::Globals().FindNumbers(uniform.Name);
+    const Vector4 value = found ? *found : material.GetShader()->Defaults().GetVector(uniform.Name);
+
+    switch (uniform.Type) {
+    case GL_FLOAT:
+        return glUniform1f(uniform.Location, value.x);
+    case GL_FLOAT_VEC2:
+        return glUniform2fv(uniform.Location, 1, glm::value_ptr(value));
+    case GL_FLOAT_VEC3:
+        return glUniform3fv(uniform.Location, 1, glm::value_ptr(value));
+    case GL_FLOAT_VEC4:
+        return glUniform4fv(uniform.Location, 1, glm::value_ptr(value));
+    case GL_FLOAT_MAT4: // `_ViewProjection` is the only matrix.
+        return glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, glm::value_ptr(m_ViewProjection));
+    default:
+        return glUniform1i(uniform.Location, RoundToInt(value.x));
+    }
+}
+
+const Texture& Device::TextureFor(const std::string& name, const Material& material, const Texture* mainTexture) {
+    if (mainTexture && name == "_MainTex")
+        return *mainTexture;
+    if (name == "_Backdrop")
+        return CopyBackdrop();
+    if (const Ref<Texture> own = material.GetTexture(name))
+        return *own;
+    const Ref<Texture> global = Graphics::Globals().GetTexture(name);
+    return global ? *global : *m_White;
+}
+
+const Texture& Device::CopyBackdrop() {
+    const Vector2Int size = m_Target->Size();
+    if (!m_Backdrop || m_Backdrop->Width() != size.x || m_Backdrop->Height() != size.y)
+        m_Backdrop = std::make_shared<RenderTexture>(size.x, size.y);
+    m_Target->CopyTo(FramebufferOf(*m_Backdrop).Name());
+    SetTarget(*m_Target);
+    return *m_Backdrop;
+}
+
+} // namespace Engine::Gl

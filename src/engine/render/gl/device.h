@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/mirror.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/resources.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/texture.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace Engine::Gl {
+
+/// The one place that draws. Private to the rendering module.
+class Device {
+public:
+    /// Null while there is no GL context.
+    static Device* Find();
+
+    Device();
+
+    /// Frees the copies of what no longer exists, and starts the statistics afresh.
+    void BeginFrame();
+    const DrawStatistics& Statistics() const { return m_Statistics; }
+
+    /// What follows is drawn in depth, on a cleared picture that reaches `target` with `EndWorld`.
+    void BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background);
+    void EndWorld(RenderTexture& target);
+    /// What follows is drawn over `target`, in coordinates that run from zero to `extent`.
+    void BeginFlat(RenderTexture& target, Vector2 extent);
+
+    void Clear(const Color& color);
+    void Draw(const RenderQueue::MeshGroup& group);
+    void Draw(const DrawList& list);
+
+    /// Puts the picture into the window's viewport, with black beside it.
+    void Show(const RenderTexture& picture);
+    Bitmap Read(const RenderTexture& texture);
+    void Finish();
+
+private:
+    using Variants = std::map<std::vector<std::string>, Program>;
+
+    const Framebuffer& FramebufferOf(const RenderTexture& texture);
+    void SetTarget(const Framebuffer& target);
+    void SetClip(const std::optional<Rect>& clip) const;
+
+    /// False when the material has no usable shader.
+    bool Apply(const Material& material, const Texture* mainTexture);
+    void SetNumbers(const Program::Uniform& uniform, const Material& material) const;
+    const Texture& TextureFor(const std::string& name, const Material& material, const Texture* mainTexture);
+    const Texture& CopyBackdrop();
+
+    Mirror<Variants> m_Programs;
+    Mirror<UploadedTexture> m_Textures;
+    Mirror<VertexArray> m_Meshes;
+    BufferHandle m_Instances;
+    VertexArray m_ListVertices;
+    std::shared_ptr<Texture> m_White;
+    std::shared_ptr<RenderTexture> m_Backdrop;
+    std::optional<Framebuffer> m_Multisampled;
+
+    const Framebuffer* m_Target = nullptr;
+    Matrix4 m_ViewProjection{1};
+    Vector2 m_PixelsPerUnit{1};
+    DrawStatistics m_Statistics;
+};
+
+} // namespace Engine::Gl

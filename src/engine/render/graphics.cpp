@@ -1,0 +1,147 @@
+#include "engine/render/graphics.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/globals.h"
+#include "engine/core/live_list.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/display.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_picture.h"
+#include "engine/serialization/type_registry.h"
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+struct GraphicsState {
+    std::multimap<int, Graphics::Overlay> Overlays;
+    LiveList<RenderPass> Passes;
+    ShaderProperties Globals;
+    std::shared_ptr<RenderTexture> Picture;
+    DrawList OverlayList;
+    bool DrawsEveryFrame = true;
+};
+
+GraphicsState& State() {
+    return Global<GraphicsState>();
+}
+
+RenderTexture& PictureOfViewport() {
+    const PixelRect viewport = Display::Viewport();
+    const int width = std::max(viewport.Width, 1);
+    const int height = std::max(viewport.Height, 1);
+    std::shared_ptr<RenderTexture>& picture = State().Picture;
+    if (!picture || picture->Width() != width || picture->Height() != height)
+        picture = std::make_shared<RenderTexture>(width, height);
+    return *picture;
+}
+
+void RunPasses(RenderPassEvent event, RenderTexture& picture) {
+    State().Passes.ForEach([&](RenderPass& pass) {
+        if (pass.When() == event)
+            RunLogged("Render pass", [&] { pass.Execute(picture); });
+    });
+}
+
+void DrawOverlays(Gl::Device& device, RenderTexture& picture) {
+    DrawList& list = State().OverlayList;
+    list.Clear();
+    for (const auto& [order, overlay] : State().Overlays)
+        RunLogged("Overlay", [&] { overlay(list); });
+    device.BeginFlat(picture, Display::Size());
+    device.Draw(list);
+}
+
+void DrawPicture(Gl::Device& device, RenderTexture& picture) {
+    device.BeginFrame();
+    State().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) {
+        DrawWorld(*camera, picture, Display::Samples());
+        RunPasses(RenderPassEvent::AfterRendering, picture);
+    } else {
+        device.BeginFlat(picture, Display::Size());
+        device.Clear(kBlack);
+    }
+    DrawOverlays(device, picture);
+    if (camera)
+        RunPasses(RenderPassEvent::AfterOverlays, picture);
+}
+
+void DrawFrame() {
+    Gl::Device* device = Gl::Device::Find();
+    if (!device || (!State().DrawsEveryFrame && State().Passes.Size() == 0))
+        return;
+    RenderTexture& picture = PictureOfViewport();
+    DrawPicture(*device, picture);
+    device->Show(picture);
+}
+
+} // namespace
+
+void Graphics::AddOverlay(int order, Overlay overlay) {
+    State().Overlays.emplace(order, std::move(overlay));
+}
+
+void Graphics::AddPass(Ref<RenderPass> pass) {
+    State().Passes.Add(pass);
+}
+
+void Graphics::RemovePass(const Ref<RenderPass>& pass) {
+    State().Passes.Remove(pass);
+}
+
+ShaderProperties& Graphics::Globals() {
+    return State().Globals;
+}
+
+void Graphics::Blit(const Texture& source, RenderTexture& target, const Material& material) {
+    Gl::Device* device = Gl::Device::Find();
+    if (!device)
+        return;
+    constexpr Rect kWhole{0, 0, 1, 1};
+    DrawList list;
+    list.AddRect({&material, &source}, kWhole, kWhole, kWhite);
+    device->BeginFlat(target, kWhole.Size());
+    device->Draw(list);
+}
+
+Bitmap Graphics::Screenshot() {
+    RenderTexture& picture = PictureOfViewport();
+    if (Gl::Device* device = Gl::Device::Find())
+        DrawPicture(*device, picture);
+    return picture.ReadPixels();
+}
+
+void Graphics::SetDrawsEveryFrame(bool draws) {
+    State().DrawsEveryFrame = draws;
+}
+
+void Graphics::Finish() {
+    if (Gl::Device* device = Gl::Device::Find())
+        device->Finish();
+}
+
+DrawStatistics Graphics::Statistics() {
+    const Gl::Device* device = Gl::Device::Find();
+    return device ? device->Statistics() : DrawStatistics{};
+}
+
+void InstallRender() {
+    RegisterTypes<BlobShadow, Camera, Environment, Material, Mesh, MeshRenderer, SpriteRenderer>();
+    Assets::AddImporter(".svg", &Sprite::ImportSvg);
+    Assets::AddImporter(".png", &Sprite::ImportPng);
+    Assets::AddImporter(".glsl", [](const std::string& file) { return std::make_shared<Shader>(file); });
+    FrameLoop::Add(FramePhase::Draw, &DrawFrame);
+}
+
+} // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/render/mesh/mesh_part.h"
+
+#include "engine/render/mesh/mesh.h"
+#include "engine/serialization/codecs.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+Paint Paint::Over(const Paint& outer) const {
+    const auto either = [](const auto& own, const auto& inherited) { return own ? own : inherited; };
+    return {either(Base, outer.Base), Base ? Top : either(Top, outer.Top), either(Emissive, outer.Emissive),
+            either(Gloss, outer.Gloss), either(Tinted, outer.Tinted)};
+}
+
+void MeshPart::Fields(FieldList& fields) {
+    fields.Add("shape", Form);
+    fields.Add("size", Size);
+    fields.Add("radius", Radius);
+    fields.Add("topRadius", TopRadius);
+    fields.Add("height", Height);
+    fields.Add("thickness", Thickness);
+    fields.Add("points", Points);
+    fields.Add("round", Round);
+    fields.Add("bevel", Bevel);
+    fields.Add("arc", Arc);
+    fields.Add("sides", Sides);
+    fields.Add("faceted", Faceted);
+    fields.Add("color", Finish.Base);
+    fields.Add("topColor", Finish.Top);
+    fields.Add("emissive", Finish.Emissive);
+    fields.Add("gloss", Finish.Gloss);
+    fields.Add("tinted", Finish.Tinted);
+    fields.Add("position", Position);
+    fields.Add("rotation", Rotation);
+    fields.Add("scale", Scale);
+    fields.Add("to", To);
+    fields.Add("repeat", Repeat);
+    fields.Add("step", Step);
+    fields.Add("turn", Turn);
+    fields.Add("mirrorX", MirrorX);
+    fields.Add("parts", Parts);
+    fields.Add("mesh", Inner);
+}
+
+void MeshPart::OnAfterDeserialize() const {
+    if (std::min({Size.x, Size.y, Size.z, Radius, TopRadius.value_or(0), Height, Thickness, Round, Bevel}) < 0)
+        throw std::invalid_argument("a part's measures cannot be negative");
+    if (Scale.x * Scale.y * Scale.z == 0)
+        throw std::invalid_argument("a part's scale cannot be 0");
+    if (Arc <= 0 || Arc > kFullTurn)
+        throw std::invalid_argument("an arc is more than 0 and at most 360 degrees");
+    if (Form == MeshShape::Lathe && Points.size() < 2)
+        throw std::invalid_argument("a lathe needs at least two points");
+    if (Form == MeshShape::Extrusion && Points.size() < 3)
+        throw std::invalid_argument("an extrusion needs at least three points");
+}
+
+std::vector<Matrix4> MeshPart::Placements() const {
+    Matrix4 own = ComposeMatrix(Position, Rotation, Scale);
+    if (To && Length() > 0)
+        own = ComposeMatrix((Position + *To) / 2.0f, Quaternion(kUp, Normalized(*To - Position)) * Rotation, Scale);
+
+    const Quaternion unturned(1, 0, 0, 0);
+    const Matrix4 mirror = ComposeMatrix(Vector3(0), unturned, {-1, 1, 1});
+    std::vector<Matrix4> placements;
+    Quaternion turned = unturned;
+    for (int copy = 0; copy < Repeat; ++copy, turned = Turn * turned) {
+        placements.push_back(ComposeMatrix(Step * static_cast<float>(copy), turned, Vector3(1)) * own);
+        if (MirrorX)
+            placements.push_back(mirror * placements.back());
+    }
+    return placements;
+}
+
+} // namespace Engine

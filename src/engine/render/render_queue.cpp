@@ -1,0 +1,61 @@
+#include "engine/render/render_queue.h"
+
+#include "engine/render/mesh/mesh.h"
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// In pixels; what is smaller would only flicker.
+constexpr float kSmallestRadius = 0.5f;
+
+} // namespace
+
+void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model, const Color& tint,
+                          int order) {
+    const Bounds bounds = mesh.LocalBounds().Transformed(model);
+    const float nearest = bounds.DistanceTo(m_View.Position());
+    if (IsHidden(bounds, nearest, &material))
+        return;
+
+    const MeshGeometry& geometry = mesh.Geometry(m_View.PixelsPerMetre(nearest) * LargestScale(model));
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const float distance = glm::distance(bounds.Center, m_View.Position());
+    const MeshInstance instance{glm::mat4x3(model), tint};
+    if (!material.Blend().IsOpaque()) {
+        m_Blended.push_back({order, distance, nullptr, {&geometry, &material, mirrored, distance, {instance}}});
+        return;
+    }
+
+    // By the far side, so that the ground comes after all that stands on it.
+    const float reach = distance + glm::length(bounds.Extents);
+    const auto [entry, isNew] = m_GroupIndices.try_emplace({&geometry, &material, mirrored}, m_Opaque.size());
+    if (isNew)
+        m_Opaque.push_back({&geometry, &material, mirrored, reach});
+    MeshGroup& group = m_Opaque[entry->second];
+    group.Distance = std::min(group.Distance, reach);
+    group.Instances.push_back(instance);
+}
+
+void RenderQueue::AddBatch(const BatchRenderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    if (!IsHidden(bounds, bounds.DistanceTo(m_View.Position()), renderer.SharedMaterial().Get()))
+        m_Blended.push_back({renderer.SortingOrder(), glm::distance(bounds.Center, m_View.Position()), &renderer});
+}
+
+void RenderQueue::Sort() {
+    m_GroupIndices.clear();
+    std::ranges::stable_sort(m_Opaque, {}, &MeshGroup::Distance);
+    std::ranges::stable_sort(m_Blended, {}, [](const SeeThrough& item) { return std::pair(item.Order, -item.Distance); });
+}
+
+bool RenderQueue::IsHidden(const Bounds& bounds, float distance, const Material* material) const {
+    const bool fogged = distance > m_FogEnd && (!material || material->FloatOrDefault("_Fog") >= 1);
+    return fogged || !m_View.Sees(bounds) ||
+           glm::length(bounds.Extents) * m_View.PixelsPerMetre(distance) < kSmallestRadius;
+}
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class Camera;
+class RenderTexture;
+
+/// Draws what a camera sees: solid things, the sky behind them, then all that is see-through.
+/// `samples` above 1 smooths the edges.
+void DrawWorld(const Camera& camera, RenderTexture& target, int samples);
+
+} // namespace Engine
