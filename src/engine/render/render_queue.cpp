@@ -26,7 +26,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};
     if (!material.Blend().IsOpaque()) {
-        m_Blended.push_back({order, distance, nullptr, {&geometry, &material, mirrored, distance, {instance}}});
+        m_Blended.push_back(
+            {order, distance, m_Blended.size(), nullptr, {&geometry, &material, mirrored, distance, {instance}}});
         return;
     }
 
@@ -43,13 +44,15 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
 void RenderQueue::AddBatch(const BatchRenderer& renderer) {
     const Bounds bounds = renderer.WorldBounds();
     if (!IsHidden(bounds, bounds.DistanceTo(m_View.Position()), renderer.SharedMaterial().Get()))
-        m_Blended.push_back({renderer.SortingOrder(), glm::distance(bounds.Center, m_View.Position()), &renderer});
+        m_Blended.push_back(
+            {renderer.SortingOrder(), glm::distance(bounds.Center, m_View.Position()), m_Blended.size(), &renderer});
 }
 
 void RenderQueue::Sort() {
     m_GroupIndices.clear();
-    std::ranges::stable_sort(m_Opaque, {}, &MeshGroup::Distance);
-    std::ranges::stable_sort(m_Blended, {}, [](const SeeThrough& item) { return std::pair(item.Order, -item.Distance); });
+    std::ranges::sort(m_Opaque, {}, &MeshGroup::Distance);
+    std::ranges::sort(m_Blended, {},
+                      [](const SeeThrough& item) { return std::tuple(item.Order, -item.Distance, item.Arrival); });
 }
 
 bool RenderQueue::IsHidden(const Bounds& bounds, float distance, const Material* material) const {

@@ -39,6 +39,7 @@ public:
     struct SeeThrough {
         int Order = 0;
         float Distance = 0;
+        std::size_t Arrival = 0; ///< Settles ties, which would flicker.
         const BatchRenderer* Batch = nullptr;
         MeshGroup Single;
     };

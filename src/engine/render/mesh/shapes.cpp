@@ -8,7 +8,6 @@
 namespace Engine {
 namespace {
 
-
 /// Joins the points from `first` on, which stand in rows of `columns`, with quads.
 void StitchRows(Surface& surface, int first, int columns) {
     const int end = static_cast<int>(surface.Points.size());
@@ -88,7 +87,7 @@ Surface BuildTorus(const MeshPart& part, Fineness fineness) {
 
 void AddCap(Surface& surface, std::span<const Vector2> polygon, float z, float facing) {
     Surface cap{.Triangles = Triangulate(polygon)};
-    for (const Vector2 point : polygon)
+    for (const Vector2& point : polygon)
         cap.Points.push_back({{point, z}, {0, 0, facing}});
     Append(surface, cap, Vector3(0));
 }
