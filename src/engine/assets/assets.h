@@ -59,6 +59,8 @@ void UnloadAll();
 
 /// The asset that a reference field names: "@Path", or the asset's JSON in place.
 Object& Resolve(const Json& json, const ReferenceType& type);
+/// The path in a "@Path" text. Fails if there is no such asset.
+std::string ReadPath(const Json& json);
 /// Strict reading, with references to assets.
 ReadContext Context();
 

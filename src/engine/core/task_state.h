@@ -42,9 +42,8 @@ private:
     struct Scheduler;
 
     bool Suspend();
-    bool IsReady();
+    void Poll();
     void Resume();
-    void FreeFrame();
     void ReportIfUnobserved();
 
     std::coroutine_handle<> m_Frame;

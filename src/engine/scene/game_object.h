@@ -87,7 +87,8 @@ private:
     bool m_ActiveInHierarchy = false;
 };
 
-/// Destroys a scene object with its descendants, or one component, at the end of the frame. Ignores a false reference.
+/// Destroys a scene object with its descendants, a component or an asset at the end of the frame. Ignores a false
+/// reference.
 void Destroy(const Ref<Object>& object);
 /// The same after some seconds of game time.
 void Destroy(const Ref<Object>& object, float delay);

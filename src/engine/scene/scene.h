@@ -32,6 +32,8 @@ struct AsyncOperation {
     std::exception_ptr Failure;
 };
 
+void InstallScene();
+
 /// The loaded scenes. The scene "Main" is the asset "Scenes/Main".
 namespace Scenes {
 

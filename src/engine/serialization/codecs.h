@@ -30,7 +30,8 @@ Object* ReadReference(const Json& json, const ReferenceType& type, const ReadCon
 } // namespace Detail
 
 /// Makes the object that a JSON object describes: of the class that its "type" names, or else of the wanted class.
-std::shared_ptr<Object> ReadObject(const Json& json, const ReferenceType& type, const ReadContext& context);
+std::shared_ptr<Object> ReadObject(const Json& json, const ReferenceType& type, const ReadContext& context,
+                                   std::string name = {});
 
 /// A new object of the same registered class, with the same name and stored fields.
 std::shared_ptr<Object> CloneObject(const Object& original, const CopyMap& copies = {});

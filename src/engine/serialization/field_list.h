@@ -18,7 +18,7 @@ struct ReferenceType {
 };
 
 struct ReadContext {
-    /// Assets are strict: an unknown field is an error. Saved data ignores it, and a null keeps a field's default.
+    /// Assets are strict: an unknown field is an error. Saved data ignores it.
     bool IsStrict = false;
     /// Finds the object that a reference field names, or fails. Empty where references cannot occur.
     std::function<Object&(const Json&, const ReferenceType&)> Resolve;
@@ -86,7 +86,7 @@ public:
         m_Fields.push_back({name, &value, &typeid(T), &kOperations<T>});
     }
 
-    /// Reads the members of a JSON object into the fields. Fields without a member stay as they are.
+    /// Reads the members of a JSON object into the fields. Fields with no member, or a null one, stay as they are.
     void Read(const Json& json, const ReadContext& context) const;
     Json Write() const;
     /// `source` lists another object of the same class.
@@ -135,6 +135,7 @@ private:
     };
 
     const Field* FindField(std::string_view name) const;
+    std::string FieldNames() const;
 
     std::vector<Field> m_Fields;
 };

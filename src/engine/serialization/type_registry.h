@@ -20,6 +20,8 @@ void AddUnnamed(std::type_index type, Factory factory);
 /// A new object of the class, or null if it was not added.
 std::shared_ptr<Object> Create(const std::string& name);
 std::shared_ptr<Object> Create(std::type_index type);
+/// A new object of the same class as another; throws if that was not added.
+std::shared_ptr<Object> CreateLike(const Object& original);
 
 template <std::derived_from<Object> T>
 std::shared_ptr<Object> Make() {

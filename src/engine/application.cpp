@@ -1,0 +1,73 @@
+#include "engine/application.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/globals.h"
+#include "engine/core/task_state.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/math/random.h"
+#include "engine/scene/lifecycle.h"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+struct Status {
+    bool Paused = false;
+    bool Focused = true;
+    bool QuitRequested = false;
+};
+
+} // namespace
+
+std::filesystem::path DefaultAssetFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+Application::Application(const ApplicationOptions& options) {
+    AssetFiles::AddRoot(options.AssetFolder);
+    Random() = RandomStream(options.Seed);
+    InstallEngine();
+}
+
+Application::~Application() {
+    Lifecycle::Quit();
+    Detail::TaskState::DropAll();
+    Assets::UnloadAll();
+    DestroyGlobals();
+}
+
+void Application::Step(double realDelta) {
+    Time::Advance(realDelta);
+    FrameLoop::RunFrame();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(Global<Status>().Paused, paused) != paused)
+        Lifecycle::NotifyPause(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(Global<Status>().Focused, focused) != focused)
+        Lifecycle::NotifyFocus(focused);
+}
+
+bool Application::IsPaused() {
+    return Global<Status>().Paused;
+}
+
+bool Application::IsFocused() {
+    return Global<Status>().Focused;
+}
+
+void Application::Quit() {
+    Global<Status>().QuitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return Global<Status>().QuitRequested;
+}
+
+} // namespace Engine

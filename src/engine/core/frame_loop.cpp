@@ -1,0 +1,31 @@
+#include "engine/core/frame_loop.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/globals.h"
+#include "engine/core/log.h"
+
+#include <list>
+#include <map>
+
+namespace Engine::FrameLoop {
+namespace {
+
+/// Node-based containers, so that a step may add another.
+struct Phases {
+    std::map<FramePhase, std::list<Action>> Steps;
+};
+
+} // namespace
+
+void Add(FramePhase phase, Action step) {
+    Global<Phases>().Steps[phase].push_back(std::move(step));
+}
+
+void RunFrame() {
+    for (const auto& [phase, steps] : Global<Phases>().Steps) {
+        for (const Action& step : steps)
+            RunLogged(EnumName(phase), step);
+    }
+}
+
+} // namespace Engine::FrameLoop

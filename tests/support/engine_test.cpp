@@ -1,0 +1,77 @@
+#include "support/engine_test.h"
+
+#include "engine/assets/assets.h"
+#include "engine/scene/instantiate.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace Testing {
+
+using namespace Engine;
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "anvilwork-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    m_Path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+EngineTest::EngineTest() : m_Sink([this](LogLevel level, std::string_view line) { m_Log.emplace_back(level, line); }) {
+    Launch();
+}
+
+EngineTest::~EngineTest() {
+    Shutdown();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+void EngineTest::Launch() {
+    m_Application.emplace();
+}
+
+void EngineTest::Step(int frames, double frameTime) {
+    for (int i = 0; i < frames; ++i)
+        m_Application->Step(frameTime);
+}
+
+void EngineTest::RunFor(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrameTime)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (long frames = std::lround(seconds / kFrameTime); !condition(); --frames) {
+        if (frames == 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::AddAsset(const std::string& path, std::string json) {
+    AssetFiles::AddText(path + ".json", std::move(json));
+}
+
+Ref<GameObject> EngineTest::Spawn(std::string json, const Ref<Transform>& parent) {
+    const std::string path = fmt::format("Spawned{}", ++m_Spawned);
+    AddAsset(path, std::move(json));
+    return Instantiate(Assets::Load<GameObject>(path), parent);
+}
+
+std::vector<std::string> EngineTest::TakeLog(LogLevel level) {
+    std::vector<std::string> lines;
+    std::erase_if(m_Log, [&](const auto& entry) {
+        if (entry.first == level)
+            lines.push_back(entry.second);
+        return entry.first == level;
+    });
+    return lines;
+}
+
+} // namespace Testing
