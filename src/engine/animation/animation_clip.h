@@ -69,6 +69,7 @@ private:
         KeyPose Mirrored() const;
     };
 
+    std::vector<AnimationEvent> EventsBetween(float from, float to) const;
     std::vector<KeyPose> AllPoses() const;
     /// The joint's value at each frame; none if no pose names it.
     std::vector<Vector3> Bake(const std::vector<KeyPose>& poses, Channel KeyPose::* channel,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/live_list.h"
+#include "engine/math/random.h"
 
 namespace Engine {
 
@@ -11,6 +12,8 @@ class ClipAnimation;
 struct AnimationPlayers {
     LiveList<Animator> Animators;
     LiveList<ClipAnimation> ClipAnimations;
+    /// For states that start at random. Apart from the game's stream, so that animating never changes a run.
+    RandomStream StartTimes;
 };
 
 void InstallAnimation();

@@ -3,7 +3,6 @@
 #include "engine/animation/joint_pose.h"
 #include "engine/scene/component.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +11,7 @@
 namespace Engine {
 
 class AnimatorController;
-class StateBehaviour;
+class AnimatorLayer;
 
 /// Plays an AnimatorController on the joints below it. It owns their local poses while it is enabled: what no clip
 /// moves returns to the pose that it had in the template. Each time it is enabled it starts from the first states.
@@ -56,11 +55,10 @@ protected:
     void OnDisable() override;
 
 private:
-    class LayerPlayer;
-
     /// Finds the joints and copies the behaviours, once. Its neighbours may use it before its own Awake.
     void Bind();
     Ref<Object> FindBehaviour(ObjectFilter accepts);
+    bool IsCulled(const std::optional<Vector3>& viewer) const;
     void ShowPose();
 
     Ref<AnimatorController> m_Controller;
@@ -69,9 +67,10 @@ private:
     float m_CullDistance = 0;
 
     bool m_IsBound = false;
+    bool m_HasShownPose = false;
     std::vector<float> m_Parameters;
     std::vector<int> m_Triggers;
-    std::vector<LayerPlayer> m_Layers;
+    std::vector<AnimatorLayer> m_Layers;
     std::vector<Ref<Transform>> m_Joints;
     std::vector<JointPose> m_RestPose;
     std::vector<JointPose> m_Pose;

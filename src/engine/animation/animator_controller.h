@@ -15,6 +15,11 @@ namespace Engine {
 /// Names are turned into indices on loading, so that playing looks nothing up.
 class AnimatorController : public Object {
 public:
+    /// The index of no parameter and of no joint.
+    static constexpr int kNone = -1;
+
+    // In each record, the fields below the gap are worked out from the stored ones above it.
+
     struct Motion {
         Ref<AnimationClip> Clip;
         bool Mirror = false;
@@ -37,7 +42,7 @@ public:
         std::vector<std::shared_ptr<StateBehaviour>> Behaviours;
 
         std::string Name;
-        int VariantParameter = -1;
+        int VariantParameter = kNone;
 
         void Fields(FieldList& fields);
     };
@@ -54,7 +59,7 @@ public:
 
         std::vector<bool> LeavesState;
         int Destination = 0;
-        int TriggerParameter = -1;
+        int TriggerParameter = kNone;
         std::vector<std::pair<int, bool>> Conditions;
 
         void Fields(FieldList& fields);
@@ -81,7 +86,7 @@ public:
     int ParameterIndex(std::string_view name) const;
 
     const std::vector<std::string>& Joints() const { return m_Joints; }
-    /// The joint whose position carries the whole figure away from its place, or -1.
+    /// The joint whose position carries the whole figure away from its place, or kNone.
     int RootJoint() const { return m_RootJointIndex; }
     /// From the bottom up.
     const std::vector<Layer>& Layers() const { return m_Layers; }
@@ -90,14 +95,13 @@ private:
     void Link(Layer& layer);
     void Link(Motion& motion, Layer& layer);
     void Link(Transition& transition, const Layer& layer) const;
-    int AddJoint(const std::string& name);
 
     std::vector<std::string> m_Parameters;
     std::string m_RootJoint;
     std::vector<Layer> m_Layers;
 
     std::vector<std::string> m_Joints;
-    int m_RootJointIndex = -1;
+    int m_RootJointIndex = kNone;
 };
 
 } // namespace Engine

@@ -38,6 +38,7 @@ private:
 class ClipAnimation : public Component {
 public:
     void Fields(FieldList& fields) override;
+    void OnAfterDeserialize() override;
 
     /// The default clip.
     const Ref<AnimationClip>& Clip() const { return m_Clip; }
@@ -66,7 +67,6 @@ public:
     void Advance(float seconds);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
@@ -78,6 +78,7 @@ private:
 
     std::vector<std::shared_ptr<ClipState>> m_States;
     Ref<ClipState> m_Playing;
+    bool m_HasJustBegun = false;
     /// One for each track of the clip that is playing.
     std::vector<Ref<Transform>> m_Joints;
 };

@@ -50,6 +50,4 @@ private:
     std::vector<Take> m_Takes;
 };
 
-void InstallVirtualCameras();
-
 } // namespace Engine

@@ -49,7 +49,7 @@ private:
         /// The seconds by which it lags on each axis.
         Vector3 Damping{0};
 
-        Vector3 Point{0};
+        Vector3 Lag{0};
         std::optional<Vector3> LastGoal;
 
         void Fields(FieldList& fields);
