@@ -1,14 +1,20 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_module.h"
+#include "engine/camera/camera_module.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/task_state.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 
 void InstallEngine() {
     FrameLoop::Add(FramePhase::Tasks, &Detail::TaskState::ResumeReady);
     InstallScene();
+    InstallTweens();
+    InstallAnimation();
+    InstallVirtualCameras();
 }
 
 } // namespace Engine
