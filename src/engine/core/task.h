@@ -124,10 +124,9 @@ private:
 template <class T>
 constexpr bool kOutlivesCall = !std::is_reference_v<T> && !std::is_pointer_v<T> && !std::same_as<T, std::string_view>;
 
-/// A first parameter may also be an Object, which is kept alive, or a lambda without captures.
+/// The first parameter may also be an Object, which is kept alive. A lambda's closure is none, so no lambda qualifies.
 template <class T>
-constexpr bool kIsSafeSelf =
-    kOutlivesCall<T> || std::derived_from<std::remove_cvref_t<T>, Object> || std::is_empty_v<std::remove_cvref_t<T>>;
+constexpr bool kIsSafeSelf = kOutlivesCall<T> || std::derived_from<std::remove_cvref_t<T>, Object>;
 
 template <class First = int, class... Rest>
 constexpr bool kAreSafeParameters = kIsSafeSelf<First> && (kOutlivesCall<Rest> && ...);
@@ -138,6 +137,6 @@ constexpr bool kAreSafeParameters = kIsSafeSelf<First> && (kOutlivesCall<Rest> &
 template <class T, class... Parameters>
 struct std::coroutine_traits<Engine::Task<T>, Parameters...> {
     static_assert(Engine::Detail::kAreSafeParameters<Parameters...>,
-                  "A coroutine outlives its call: take values or Refs, be a member of an Object, capture nothing");
+                  "A coroutine outlives its call: it takes values, and is a free function or a member of an Object");
     using promise_type = Engine::Detail::Promise<T>;
 };
