@@ -4,6 +4,7 @@
 #include "engine/camera/camera_module.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/task_state.h"
+#include "engine/platform/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -12,6 +13,7 @@ namespace Engine {
 void InstallEngine() {
     FrameLoop::Add(FramePhase::Tasks, &Detail::TaskState::ResumeReady);
     InstallScene();
+    InstallLocalization();
     InstallTweens();
     InstallAnimation();
     InstallVirtualCameras();

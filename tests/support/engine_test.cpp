@@ -1,6 +1,10 @@
 #include "support/engine_test.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/globals.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
+#include "engine/runtime/clock.h"
 #include "engine/scene/instantiate.h"
 
 #include <cmath>
@@ -34,6 +38,9 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Launch() {
     m_Application.emplace();
+    DataFolder::Set(Folder());
+    Install<IClock>(std::make_shared<VirtualClock>(DateTime(2025, 3, 10, 15)));
+    Install<IDevice>(std::make_shared<VirtualDevice>());
 }
 
 void EngineTest::Step(int frames, double frameTime) {

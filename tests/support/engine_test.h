@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> TakeLog(Engine::LogLevel level);
     std::vector<std::string> TakeErrors() { return TakeLog(Engine::LogLevel::Error); }
 
-    /// Ends the application; Launch starts another, in the same temporary folder.
+    /// Ends the application; Launch starts another, with the same temporary data folder, at 2025-03-10 15:00 UTC.
     void Shutdown() { m_Application.reset(); }
     void Launch();
     const std::filesystem::path& Folder() const { return m_Folder.Path(); }

@@ -1,0 +1,34 @@
+#include "framework/settings/setting_object.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/format_error.h"
+#include "engine/serialization/codecs.h"
+#include "framework/settings/short_guid.h"
+
+using namespace Engine;
+
+namespace Quenwick::Settings {
+
+void SettingObject::SetGuid(const Guid& guid) {
+    SetGuid(guid, ShortGuid::Encode(guid));
+}
+
+void SettingObject::SetGuid(const Guid& guid, std::string shortGuid) {
+    m_Guid = guid;
+    m_ID = std::move(shortGuid);
+}
+
+void SettingObject::Fields(FieldList& fields) {
+    fields.Add("ID", m_ID);
+}
+
+void SettingObject::OnAfterDeserialize() {
+    try {
+        m_Guid = ShortGuid::Decode(m_ID);
+    } catch (const FormatError&) {
+        LogError("{} has broken Guid!!!", Name());
+        throw;
+    }
+}
+
+} // namespace Quenwick::Settings

@@ -1,0 +1,66 @@
+#include "framework/settings/settings_id.h"
+
+#include "engine/core/log.h"
+#include "engine/serialization/codecs.h"
+#include "framework/settings/short_guid.h"
+
+using namespace Engine;
+
+namespace Quenwick::Settings {
+
+void SettingsIDBase::SetGuid(const Guid& id) {
+    m_Guid = id;
+    m_CachedSetting = nullptr;
+}
+
+std::string SettingsIDBase::ToString() const {
+    const Ref<ISettingObject>& setting = Resolve();
+    return setting ? setting->GetName() : TypeName(GetSettingType().Type);
+}
+
+void SettingsIDBase::Read(const Json& json, const ReadContext& context) {
+    std::string text;
+    if (context.IsStrict && json.IsString())
+        text = json.AsString();
+    else
+        StoredFields(text).Read(json, context);
+
+    m_CachedSetting = nullptr;
+    m_Guid.reset();
+    if (!text.empty())
+        CheckAt(json, [&] { m_Guid = ShortGuid::Decode(text); });
+}
+
+Json SettingsIDBase::Write() const {
+    std::string text = m_Guid ? ShortGuid::Encode(*m_Guid) : "";
+    // The list is only read through.
+    return const_cast<SettingsIDBase*>(this)->StoredFields(text).Write();
+}
+
+const Ref<ISettingObject>& SettingsIDBase::Resolve() const {
+    const Guid guid = GetID();
+    if (m_CachedSetting || guid.IsEmpty())
+        return m_CachedSetting;
+
+    const Ref<ISettingsCollection> collection = GetCollection();
+    Ref<ISettingObject> found;
+    if (collection)
+        found = UseNestedCollections() ? collection.As<ISubChildCollection>()->GetSubChild(guid)
+                                       : collection->GetChild(guid);
+
+    if (found && GetSettingType().Accepts(*found.GetObject()))
+        m_CachedSetting = found;
+    else
+        LogError("Missing SettingsID {} in Collection {}", guid.ToString(),
+                 collection ? collection.GetObject()->Name() : "(not loaded)");
+    return m_CachedSetting;
+}
+
+FieldList SettingsIDBase::StoredFields(std::string& text) {
+    FieldList fields;
+    fields.Add("I", text);
+    ExtraFields(fields);
+    return fields;
+}
+
+} // namespace Quenwick::Settings

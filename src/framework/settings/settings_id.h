@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/type_name.h"
+#include "framework/settings/base_settings_manager.h"
+
+#include <concepts>
+#include <optional>
+
+namespace Quenwick::Settings {
+
+/// The untyped part of a settings ID. An ID is a value; it finds its setting when first asked and remembers it for as
+/// long as that stays loaded.
+///
+/// It is stored as {"I": short GUID}, with an empty text if it was never set. An asset may give the short GUID alone.
+class SettingsIDBase {
+public:
+    virtual ~SettingsIDBase() = default;
+
+    /// The empty GUID refers to nothing.
+    Engine::Guid GetID() const { return m_Guid.value_or(Engine::Guid()); }
+    void SetGuid(const Engine::Guid& id);
+    /// Whether it names a setting that exists. A missing one is logged.
+    bool IsValid() const { return static_cast<bool>(Resolve()); }
+
+    /// The setting's name, or else the name of its class.
+    std::string ToString() const;
+    size_t GetHashCode() const { return GetID().GetHashCode(); }
+
+    void Read(const Engine::Json& json, const Engine::ReadContext& context);
+    Engine::Json Write() const;
+
+protected:
+    SettingsIDBase() = default;
+    explicit SettingsIDBase(const Engine::Guid& id) : m_Guid(id) {}
+    SettingsIDBase(const SettingsIDBase&) = default;
+    SettingsIDBase& operator=(const SettingsIDBase&) = default;
+
+    virtual Engine::Ref<ISettingsCollection> GetCollection() const = 0;
+    /// Whether the setting may lie anywhere below the collection, rather than among its children.
+    virtual bool UseNestedCollections() const { return false; }
+    /// Fields that a subclass stores after "I".
+    virtual void ExtraFields(Engine::FieldList&) {}
+
+    const Engine::Ref<ISettingObject>& Resolve() const;
+
+private:
+    virtual SettingType GetSettingType() const = 0;
+    Engine::FieldList StoredFields(std::string& text);
+
+    std::optional<Engine::Guid> m_Guid;
+    mutable Engine::Ref<ISettingObject> m_CachedSetting;
+};
+
+template <class TSetting>
+class SettingsID : public SettingsIDBase {
+public:
+    SettingsID() = default;
+    explicit SettingsID(const Engine::Guid& id) : SettingsIDBase(id) {}
+
+    /// False for an empty ID, and for a missing setting, which is logged at every call.
+    Engine::Ref<TSetting> GetSettings() const { return Resolve().template As<TSetting>(); }
+
+    bool operator==(const SettingsID& other) const { return GetID() == other.GetID(); }
+
+private:
+    SettingType GetSettingType() const final { return TypeOfSetting<TSetting>(); }
+};
+
+enum class Lookup { Children, Descendants };
+
+/// The usual ID, whose collection is found by type:
+///
+///     struct LevelSettingsID : SettingsIDOf<LevelSettings, LevelSettingsCollection> {
+///         using SettingsIDOf::SettingsIDOf;
+///     };
+template <class TSetting, class TCollection, Lookup Where = Lookup::Children>
+class SettingsIDOf : public SettingsID<TSetting> {
+public:
+    using SettingsID<TSetting>::SettingsID;
+
+protected:
+    Engine::Ref<ISettingsCollection> GetCollection() const override { return BaseSettingsManager::Get<TCollection>(); }
+    bool UseNestedCollections() const override { return Where == Lookup::Descendants; }
+};
+
+} // namespace Quenwick::Settings
+
+template <std::derived_from<Quenwick::Settings::SettingsIDBase> T>
+struct Engine::Codec<T> {
+    static void Read(T& id, const Json& json, const ReadContext& context) { id.Read(json, context); }
+    static Json Write(const T& id) { return id.Write(); }
+};
+
+template <std::derived_from<Quenwick::Settings::SettingsIDBase> T>
+struct std::hash<T> {
+    size_t operator()(const T& id) const { return id.GetHashCode(); }
+};
