@@ -4,8 +4,11 @@
 #include "engine/camera/camera_module.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/task_state.h"
+#include "engine/input/input.h"
+#include "engine/particles/particles_module.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_module.h"
 #include "engine/tween/tween.h"
 
 namespace Engine {
@@ -14,6 +17,9 @@ void InstallEngine() {
     FrameLoop::Add(FramePhase::Tasks, &Detail::TaskState::ResumeReady);
     InstallScene();
     InstallLocalization();
+    InstallInput();
+    InstallText();
+    InstallParticles();
     InstallTweens();
     InstallAnimation();
     InstallVirtualCameras();

@@ -1,0 +1,69 @@
+#include "app/launch.h"
+
+#include "game/game_types.h"
+
+#include "outside/http/curl_http_client.h"
+#include "outside/http/local_http_client.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/globals.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
+#include "engine/platform/run_loop.h"
+#include "engine/runtime/clock.h"
+#include "engine/scene/scene.h"
+
+using namespace Engine;
+
+namespace App {
+namespace {
+
+constexpr const char* kTitle = "Anvilwork";
+constexpr const char* kIcon = "Sprites/AppIcon.svg";
+constexpr const char* kFirstScene = "Init";
+
+void InstallMachine(const LaunchOptions& options) {
+    DataFolder::Set(options.DataFolder);
+    Display::Configure(options.Screen);
+    if (options.VirtualStart) {
+        Install<IClock>(std::make_shared<VirtualClock>(*options.VirtualStart));
+        Install<IDevice>(std::make_shared<VirtualDevice>());
+    } else {
+        Install<IClock>(std::make_shared<SystemClock>());
+        Install<IDevice>(std::make_shared<SystemDevice>());
+    }
+}
+
+void InstallOutsideServices(const LaunchOptions& options) {
+    if (options.Online)
+        Install<Outside::IHttpClient>(std::make_shared<Outside::CurlHttpClient>());
+    else
+        Install<Outside::IHttpClient>(std::make_shared<Outside::LocalHttpClient>());
+}
+
+} // namespace
+
+Launch::Launch(const LaunchOptions& options) : m_Application({.Seed = options.Seed}) {
+    InstallMachine(options);
+    InstallOutsideServices(options);
+    if (options.Output != Output::None) {
+        m_Window.emplace(WindowOptions{.Title = kTitle,
+                                       .Icon = DefaultAssetFolder() / kIcon,
+                                       .Screen = options.Screen,
+                                       .FitToDesktop = options.FitToDesktop,
+                                       .Offscreen = options.Output == Output::Offscreen});
+    }
+    if (options.Output == Output::Desktop)
+        Audio::OpenDevice();
+    Orvalis::Game::RegisterGameTypes();
+}
+
+void Launch::Start() {
+    Scenes::Load(kFirstScene);
+}
+
+void Launch::Run() {
+    RunInRealTime(m_Application, m_Window.value());
+}
+
+} // namespace App

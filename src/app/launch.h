@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/application.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/date_time.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace App {
+
+enum class Output {
+    Desktop,   ///< A window and sound.
+    Offscreen, ///< Draws into memory, for screenshots.
+    None,      ///< Draws nothing.
+};
+
+struct LaunchOptions {
+    std::filesystem::path DataFolder;
+    App::Output Output = Output::None;
+    Engine::DisplaySettings Screen;
+    bool FitToDesktop = false;
+    std::uint64_t Seed = 0;
+    /// When set, the calendar starts there and moves with the frames, and the device is a virtual one: with the same
+    /// seed and input, a run repeats exactly.
+    std::optional<Engine::DateTime> VirtualStart;
+    bool Online = false; ///< Uses the real network.
+};
+
+/// One launch of the game: the engine, the back ends that the options ask for, and the game's types. The program, the
+/// tools and the tests all start the game through it.
+class Launch {
+public:
+    /// Throws `Engine::WindowError` when there is nothing to draw on.
+    explicit Launch(const LaunchOptions& options);
+
+    /// Opens the first scene. Until then, a back end can be replaced or told to fail.
+    void Start();
+
+    /// Runs one frame, `realDelta` seconds after the last.
+    void Step(double realDelta) { m_Application.Step(realDelta); }
+    /// Runs in real time until the player leaves. Throws when the output is `None`.
+    void Run();
+
+private:
+    Engine::Application m_Application;
+    std::optional<Engine::Window> m_Window;
+};
+
+} // namespace App
