@@ -46,13 +46,14 @@ void MeshParticleRenderer::Fields(FieldList& fields) {
 }
 
 void MeshParticleRenderer::Submit(RenderQueue& queue) const {
-    if (!m_System ||    if (!m_System || !m_Mesh || m_System->Particles().empty())
+    if (!m_System || !m_Mesh || m_System->Particles().empty())
         return;
     const Material& material = *(SharedMaterial() ? SharedMaterial() : Material::BuiltIn(BuiltInMaterial::Lit));
+    const Matrix4 toWorld = m_System->SpaceToWorld();
     for (const Particle& particle : m_System->Particles()) {
         const Matrix4 model = ComposeMatrix(particle.Position, AngleAxis(particle.Rotation, particle.Axis),
                                             Vector3(m_System->SizeOf(particle)));
-        queue.AddMesh(*m_Mesh, material, m_System->SpaceToWorld() * model, m_System->ColorOf(particle), SortingOrder());
+        queue.AddMesh(*m_Mesh, material, toWorld * model, m_System->ColorOf(particle), SortingOrder());
     }
 }
 
