@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text_module.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void InstallEngine() {
     InstallTweens();
     InstallAnimation();
     InstallVirtualCameras();
+    InstallUi();
 }
 
 } // namespace Engine
