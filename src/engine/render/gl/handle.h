@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/display.h"
+
 #include <GLES3/gl3.h>
 
 namespace Engine::Gl {
@@ -11,7 +13,11 @@ public:
     Handle() { Generate(1, &m_Name); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    ~Handle() { Delete(1, &m_Name); }
+    ~Handle() {
+        // A window that closed first has taken the object with it.
+        if (Display::CanDraw())
+            Delete(1, &m_Name);
+    }
 
     operator GLuint() const { return m_Name; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/program.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/display.h"
 #include "engine/render/shader.h"
 
 #include <array>
@@ -42,7 +43,8 @@ Program::Program(const Shader& shader, std::span<const std::string> keywords) : 
 }
 
 Program::~Program() {
-    glDeleteProgram(m_Name);
+    if (Display::CanDraw())
+        glDeleteProgram(m_Name);
 }
 
 bool Program::AttachStage(GLenum stage, const Shader& shader, std::span<const std::string> keywords) const {

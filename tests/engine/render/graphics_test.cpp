@@ -1,0 +1,229 @@
+#include "support/drawing_test.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+using namespace Engine;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using Testing::IsColor;
+
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+constexpr Rect kScreen{0, 0, 540, 960};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// A camera at the origin that looks along +z at a black background.
+class WorldTest : public Testing::DrawingTest {
+protected:
+    explicit WorldTest(int samples = 0) : DrawingTest({.Samples = samples}) {
+        AddAsset("Meshes/Glowing", R"({"type": "Mesh", "shape": "Box", "emissive": 1})");
+    }
+
+    void Place(const std::string& pose, const std::string& renderer) {
+        Spawn(fmt::format(R"({{{}, "components": {{"MeshRenderer": {{"mesh": "@Meshes/Glowing", {}}}}}}})", pose, renderer));
+    }
+
+    Pixel At(const Bitmap& picture, const Vector3& point) const {
+        const Vector2Int pixel = m_Camera->WorldToScreenPoint(point);
+        return picture.At(pixel.x, pixel.y);
+    }
+
+    Ref<Camera> m_Camera = Spawn(R"({"components": {"Camera": {"background": "#000"}}})")->GetComponent<Camera>();
+};
+
+TEST_F(WorldTest, TintedCopiesAreOneDrawInDepthOrderAndThoseOutOfSightNone) {
+    Place(R"("position": [0, 0, 5])", R"("tint": "#F00")");
+    Place(R"("position": [0.6, 0.6, 5.5])", R"("tint": "#0F0")");
+    Place(R"("position": [0, 0, -5])", R"("tint": "#00F")");
+    Place(R"("position": [0, 0, 500], "scale": 400)", R"("tint": "#00F")");
+
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At(300, 510), IsColor("#F00"));
+    EXPECT_THAT(picture.At(420, 630), IsColor("#0F0")) << "+x is right and +y is up";
+    EXPECT_THAT(picture.At(120, 630), IsColor("#000"));
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().Triangles, 24);
+}
+
+TEST_F(WorldTest, AMirroredMeshShowsItsOutside) {
+    Place(R"("position": [0, 0, 5], "scale": [-1, 1, 1])", R"("tint": "#F00")");
+    Place(R"("position": [0, 0, 5], "scale": 0.5)", R"("tint": "#0F0")");
+    EXPECT_THAT(Picture().At(270, 480), IsColor("#F00"));
+}
+
+TEST_F(WorldTest, SeeThroughThingsBlendFromFarToNearUnlessOrdered) {
+    Place(R"("position": [0, 0, 4])", R"("tint": "#FF000080", "material": "@Materials/LitTransparent")");
+    Place(R"("position": [0, 0, 6])", R"("tint": "#00FF0080", "material": "@Materials/LitTransparent")");
+    EXPECT_THAT(Picture().At(270, 480), IsColor("#804000"));
+
+    Place(R"("position": [0, 0, 8])", R"("tint": "#00F", "material": "@Materials/LitTransparent", "sortingOrder": 1)");
+    EXPECT_THAT(Picture().At(270, 480), IsColor("#00F"));
+}
+
+TEST_F(WorldTest, TheEnabledEnvironmentGivesSkyAndFog) {
+    Spawn(R"({"components": {"Camera": {}}})");
+    const auto environment = Spawn(R"({"components": {"Environment":
+        {"sky": "#00F", "horizon": "#0F0", "skyHeight": 10, "fogStart": 10, "fogEnd": 30}}})");
+    Place(R"("position": [0, 0, 20.5])", R"("tint": "#F00")");
+
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At(270, 950), IsColor("#00F"));
+    EXPECT_THAT(picture.At(10, 470), IsColor("#0F0"));
+    EXPECT_THAT(picture.At(270, 475), IsColor("#808000"));
+
+    environment->SetActive(false);
+    EXPECT_THAT(Picture().At(270, 475), IsColor("#F00"));
+}
+
+TEST_F(WorldTest, TheSunLightsOneSideAndAShadowDarkensTheGround) {
+    Spawn(R"({"components": {"Environment": {"toSun": [1, 0, 0]}}})");
+    Place(R"("position": [0, -2.5, 8], "scale": [9, 1, 9])", R"("tint": "#FFF")");
+    Spawn(R"({"position": [0, 0, 8], "components": {"BlobShadow": {"size": 2, "groundHeight": -2},
+        "MeshRenderer": {"mesh": {"type": "Mesh", "shape": "Sphere", "radius": 1, "color": "#888"}}}})");
+
+    const Bitmap picture = Picture();
+    EXPECT_GT(At(picture, {0.7f, 0, 8}).R, At(picture, {-0.7f, 0, 8}).R + 30);
+    EXPECT_LT(At(picture, {0, -2, 8}).R, 210);
+    EXPECT_THAT(At(picture, {2, -2, 8}), IsColor("#FFF"));
+}
+
+TEST_F(WorldTest, ScreenAndWorldPointsConvertBothWays) {
+    m_Camera->GetTransform()->SetPosition({1, 2, 3});
+    m_Camera->GetTransform()->SetEulerAngles({20, 30, 0});
+    for (const std::optional<float> size : {std::optional<float>(), std::optional(4.0f)}) {
+        m_Camera->SetOrthographicSize(size);
+        const Vector3 screen(100, 700, 6);
+        EXPECT_LT(glm::distance(m_Camera->WorldToScreenPoint(m_Camera->ScreenToWorldPoint(screen)), screen), 0.01f);
+    }
+}
+
+TEST_F(WorldTest, AnSvgStandsUprightInARenderTexture) {
+    AssetFiles::AddText("Sprites/Flag.svg", R"(<svg stroke-width="1" width="100" height="100" data-border="1 2 3 4">
+        <rect width="100" height="100" fill="#00F"/><rect width="50" height="50" fill="#F00"/></svg>)");
+    Spawn(R"({"position": [0, 0, 1], "components": {"SpriteRenderer": {"sprite": "@Sprites/Flag"}}})");
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    m_Camera->Render(*target);
+
+    EXPECT_THAT(target->ReadPixels().At(10, 30), IsColor("#F00"));
+    EXPECT_THAT(target->ReadPixels().At(10, 10), IsColor("#00F"));
+    EXPECT_EQ(Assets::Load<Sprite>("Sprites/Flag")->Border(), Vector4(1, 2, 3, 4));
+}
+
+class MultisampledTest : public WorldTest {
+protected:
+    MultisampledTest() : WorldTest(4) {}
+};
+
+TEST_F(MultisampledTest, SlantedEdgesGetShadesBetween) {
+    Place(R"("position": [0, 0, 5], "rotation": [0, 0, 20])", R"("tint": "#FFF")");
+    const Bitmap picture = Picture();
+    EXPECT_THAT(std::vector(picture.Data(), &picture.At(0, 480)), Contains(IsColor("#808080")));
+}
+
+class OverlayTest : public Testing::DrawingTest {
+protected:
+    static Ref<Material> AddMaterial(const std::string& name, const std::string& fields) {
+        AddAsset(name, fmt::format(R"({{"type": "Material", {}}})", fields));
+        return Assets::Load<Material>(name);
+    }
+
+    static void Cover(int order, DrawState state, const Color& color, const Rect& area = kScreen) {
+        Graphics::AddOverlay(order, [=](DrawList& list) { list.AddRect(state, area, kWhole, color); });
+    }
+};
+
+TEST_F(OverlayTest, OrderAndClipHoldInAResizedWindow) {
+    Cover(1, {.Clip = Rect{0, 0, 100, 200}}, kRed);
+    Cover(0, {}, kBlue);
+    Display::SetDrawableSize({500, 480});
+
+    const Bitmap picture = Picture();
+    ASSERT_EQ(picture.Width(), 270);
+    EXPECT_THAT(picture.At(49, 99), IsColor("#F00"));
+    EXPECT_THAT(picture.At(50, 99), IsColor("#00F"));
+    EXPECT_THAT(picture.At(49, 100), IsColor("#00F"));
+}
+
+TEST_F(OverlayTest, AMarkCutsAHole) {
+    const auto mark = AddMaterial("Mark", R"("shader": "@Shaders/Sprites/Default", "stencil": "Mark")");
+    const auto outside = AddMaterial("Outside", R"("shader": "@Shaders/Sprites/Default", "stencil": "Outside")");
+    Cover(0, {}, kBlue);
+    Cover(1, {mark.Get()}, kWhite, {0, 0, 100, 100});
+    Cover(2, {outside.Get()}, kRed);
+
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At(50, 50), IsColor("#00F"));
+    EXPECT_THAT(picture.At(150, 50), IsColor("#F00"));
+}
+
+TEST_F(OverlayTest, KeywordsPropertiesBlendFactorsAndTheBackdropReachTheShader) {
+    AssetFiles::AddText("Shaders/Test.glsl", R"(#include "Include/Sprite"
+        #pragma blend One [Keep]
+        #pragma default _Green 0.5
+        #ifdef FRAGMENT
+        uniform float _Green;
+        uniform sampler2D _Backdrop;
+        void main() {
+            o_Color = vec4(0.0, _Green, 0.0, 1.0);
+        #ifdef SWAP
+            o_Color.r = texture(_Backdrop, ScreenUv()).b;
+        #endif
+        }
+        #endif)");
+    const auto material = std::make_shared<Material>(Shader::Find("Test"));
+    Cover(0, {}, kBlue);
+    Cover(1, {material.get()}, kWhite);
+    EXPECT_THAT(Picture().At(5, 5), IsColor("#008000"));
+
+    const auto copy = material->Clone();
+    material->SetKeyword("SWAP", true);
+    material->SetFloat("_Green", 1);
+    material->SetInt("Keep", static_cast<int>(BlendFactor::One));
+    EXPECT_THAT(Picture().At(5, 5), IsColor("#FFF"));
+    EXPECT_FALSE(copy->IsKeywordEnabled("SWAP"));
+}
+
+TEST_F(OverlayTest, ChangedPixelsAreUploadedAgain) {
+    const auto texture = std::make_shared<PixelTexture>(Bitmap(1, 1, Pixel::From(kRed)));
+    Cover(0, {.Picture = texture.get()}, kWhite);
+    EXPECT_THAT(Picture().At(5, 5), IsColor("#F00"));
+    texture->Paste(Bitmap(1, 1, Pixel::From(kBlue)), 0, 0);
+    EXPECT_THAT(Picture().At(5, 5), IsColor("#00F"));
+}
+
+TEST_F(OverlayTest, AShaderErrorNamesItsFileAndLineOnce) {
+    AssetFiles::AddText("Shaders/Faulty.glsl", "// Fine.\nfloat Half() { return missing; }\n");
+    AssetFiles::AddText("Shaders/Test.glsl", "#include \"Include/Sprite\"\n#include \"Faulty\"\n");
+    const auto material = std::make_shared<Material>(Shader::Find("Test"));
+    Cover(0, {material.get()}, kWhite);
+
+    Picture();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Shaders/Faulty.glsl:2")));
+    Picture();
+}
+
+TEST_F(OverlayTest, EveryShippedShaderCompiles) {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const std::string& path : Assets::List("Shaders/")) {
+        if (path.find("/Include/") == std::string::npos)
+            Cover(0, {materials.emplace_back(std::make_shared<Material>(Assets::Load<Shader>(path))).get()}, kWhite, {});
+    }
+    Picture();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, std::ssize(materials));
+}
+
+using WindowlessTest = Testing::EngineTest;
+
+TEST_F(WindowlessTest, ASceneRunsAndItsPictureIsBlack) {
+    Spawn(R"({"components": {"Camera": {}, "BlobShadow": {}}})");
+    Step();
+    EXPECT_THAT(Graphics::Screenshot().At(270, 480), IsColor("#000"));
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "engine/render/mesh/mesh.h"
+
+#include "engine/assets/assets.h"
+#include "support/drawing_test.h"
+
+using namespace Engine;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr float kFinest = 1024;
+
+class MeshTest : public Testing::EngineTest {
+protected:
+    Ref<Mesh> Load(const std::string& fields) {
+        const std::string path = fmt::format("Meshes/Test{}", ++m_Count);
+        AddAsset(path, fmt::format(R"({{"type": "Mesh", {}}})", fields));
+        return Assets::Load<Mesh>(path);
+    }
+
+private:
+    int m_Count = 0;
+};
+
+/// Right only if the surface is closed and every triangle faces outwards.
+float Volume(const MeshGeometry& geometry) {
+    const Vector3 apex(0.3f, -2, 0.7f);
+    const auto corner = [&](std::size_t i) { return geometry.Vertices[geometry.Indices[i]].Position - apex; };
+    float volume = 0;
+    for (std::size_t i = 0; i < geometry.Indices.size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST_F(MeshTest, EveryShapeIsClosedFacesOutwardsAndHasItsVolume) {
+    const float ball = 4 * kPi / 3;
+    const std::pair<std::string, float> cases[] = {
+        {R"("shape": "Box", "size": [1, 2, 3])", 6},
+        {R"("shape": "Box", "size": 3, "round": 1)", 1 + 6 + 3 * kPi + ball},
+        {R"("shape": "Sphere", "radius": 1, "scale": [-1, 2, 1])", 2 * ball},
+        {R"("shape": "Capsule", "radius": 1, "height": 5)", ball + 3 * kPi},
+        {R"("shape": "Capsule", "radius": 1, "position": [0, 3, 0], "to": [0, 0, 0])", ball + 3 * kPi},
+        {R"("shape": "Cylinder", "radius": 1, "to": [0, 3, 4])", 5 * kPi},
+        {R"("shape": "Cone", "radius": 1, "height": 3)", kPi},
+        {R"("shape": "Cone", "radius": 1, "height": 3, "sides": 4, "faceted": true)", 2},
+        {R"("shape": "Torus", "radius": 2, "thickness": 2)", 4 * kPi * kPi},
+        {R"("shape": "Lathe", "points": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]])", 5 * kPi},
+        {R"("shape": "Extrusion", "thickness": 2, "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]])", 6},
+        {R"("shape": "Box", "position": [2, 0, 0], "mirrorX": true, "repeat": 3, "step": [0, 2, 0])", 6},
+    };
+    for (const auto& [fields, volume] : cases)
+        EXPECT_NEAR(Volume(Load(fields)->Geometry(kFinest)), volume, volume * 0.015f) << fields;
+}
+
+TEST_F(MeshTest, InnerPartsFollowTheOuterPlacementAndInheritItsPaint) {
+    AddAsset("Meshes/Inner", R"({"type": "Mesh", "shape": "Box", "position": [0, 0, 1]})");
+    const Ref<Mesh> mesh = Load(R"("color": "#FF0000", "tinted": false,
+        "parts": [{"mesh": "@Meshes/Inner", "position": [0, 5, 0], "rotation": [0, 90, 0], "scale": 2}])");
+
+    EXPECT_LT(glm::distance(mesh->LocalBounds().Center, Vector3(2, 5, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(mesh->LocalBounds().Extents, Vector3(1)), 1e-4f);
+    EXPECT_THAT(mesh->Geometry(kFinest).Vertices.front().Albedo, Testing::IsColor("#FF0000"));
+    EXPECT_EQ(mesh->Geometry(kFinest).Vertices.front().Finish.R, 0);
+}
+
+TEST_F(MeshTest, FarAwayCurvesCoarsenAndSpecksVanish) {
+    const Ref<Mesh> ball = Load(R"("shape": "Sphere")");
+    EXPECT_LT(ball->Geometry(16).Indices.size() * 8, ball->Geometry(256).Indices.size());
+
+    const Ref<Mesh> studded = Load(R"("shape": "Box", "round": 0.02, "parts": [{"shape": "Sphere", "radius": 0.02}])");
+    EXPECT_EQ(studded->Geometry(8).Indices.size(), 12U * 3);
+}
+
+TEST_F(MeshTest, ImpossibleMeasuresAreRefusedWithTheirFile) {
+    for (const char* part : {R"({"radius": -1})", R"({"scale": 0})", R"({"shape": "Lathe"})", R"({"arc": 0})"}) {
+        EXPECT_THAT([&] { Load(fmt::format(R"("parts": [{}])", part)); },
+                    ::testing::ThrowsMessage<JsonError>(HasSubstr("Meshes/Test")));
+    }
+}
+
+} // namespace
