@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particles_module.h"
 #include "engine/platform/localization.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_module.h"
 #include "engine/tween/tween.h"
@@ -19,6 +20,7 @@ void InstallEngine() {
     InstallScene();
     InstallLocalization();
     InstallInput();
+    InstallRender();
     InstallText();
     InstallParticles();
     InstallTweens();
