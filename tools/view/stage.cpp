@@ -29,8 +29,9 @@ constexpr const char* kGround = R"({"components": {"MeshRenderer": {
     "material": {"type": "Material", "shader": "@Shaders/Checker", "vectors": {"_Cell": 1}}}}})";
 
 Ref<GameObject> Spawn(const std::string& json, const Ref<Transform>& parent = nullptr) {
-    const Ref<Object> original = &Assets::Resolve(Json::Parse(json), {typeid(GameObject), &Is<GameObject>});
-    return Instantiate(original.As<GameObject>(), parent);
+    const std::string path = fmt::format("View/{}", Assets::List("View/").size());
+    AssetFiles::AddText(path + ".json", json);
+    return Instantiate(Assets::Load<GameObject>(path), parent);
 }
 
 void Show(const std::string& path) {
@@ -86,7 +87,8 @@ void Stage::Frame(const Framing& framing) {
     const Vector3 heading = FromEuler({framing.Pitch, framing.Yaw, 0}) * kForward;
 
     m_Camera->GetComponent<Camera>()->SetFieldOfView(fieldOfView);
-    m_Camera->GetTransform()->SetPosition(framing.Position.value_or(target - heading * glm::length(m_Subject.Extents) / slope));
+    m_Camera->GetTransform()->SetPosition(
+        framing.Position.value_or(target - heading * glm::length(m_Subject.Extents) / slope));
     m_Camera->GetTransform()->LookAt(target);
 }
 

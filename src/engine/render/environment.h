@@ -18,9 +18,9 @@ struct Atmosphere {
     float FogEnd = 130;
 
     Vector3 ToSun{-0.45f, 0.78f, -0.44f};
-    Color Sun{0.40f, 0.36f, 0.26f, 1};
-    Color AmbientAbove{0.66f, 0.69f, 0.78f, 1};
-    Color AmbientBelow{0.58f, 0.52f, 0.62f, 1};
+    Color Sun{0.34f, 0.31f, 0.21f, 1};
+    Color AmbientAbove{0.73f, 0.75f, 0.83f, 1};
+    Color AmbientBelow{0.70f, 0.63f, 0.70f, 1};
     Color Rim{0.26f, 0.27f, 0.30f, 1};
 
     void Fields(FieldList& fields);

@@ -12,9 +12,15 @@ constexpr float kMostSegments = 48;
 constexpr float kSmoothTurn = glm::radians(32.0f); ///< Gentler corners are shaded as part of a curve.
 constexpr float kEpsilon = 1e-5f;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-Vector2 RightOf(Vector2 direction) { return {direction.y, -direction.x}; }
-bool Coincide(Vector2 a, Vector2 b) { return glm::distance(a, b) < kEpsilon; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+Vector2 RightOf(Vector2 direction) {
+    return {direction.y, -direction.x};
+}
+bool Coincide(Vector2 a, Vector2 b) {
+    return glm::distance(a, b) < kEpsilon;
+}
 
 std::vector<Vector2> WithoutRepeats(std::span<const Vector2> points) {
     std::vector<Vector2> result(points.begin(), points.end());
@@ -34,7 +40,8 @@ void AppendCorner(Contour& contour, Vector2 before, Vector2 corner, Vector2 afte
         const Vector2 normal = RightOf(in);
         const float signedRadius = std::copysign(fitted, turn);
         const float from = std::atan2(normal.y, normal.x);
-        AppendArc(contour, corner - in * fitted * slope - normal * signedRadius, signedRadius, from, from + turn, fineness);
+        AppendArc(contour, corner - in * fitted * slope - normal * signedRadius, signedRadius, from, from + turn,
+                  fineness);
         return;
     }
     const Vector2 miter = (RightOf(in) + RightOf(out)) / std::max(1 + glm::dot(in, out), 0.1f);
@@ -58,11 +65,14 @@ bool IsEar(std::span<const Vector2> polygon, std::span<const int> remaining, std
 
 } // namespace
 
-bool Fineness::Shows(float length) const { return length * PixelsPerUnit > kTolerancePixels; }
+bool Fineness::Shows(float length) const {
+    return length * PixelsPerUnit > kTolerancePixels;
+}
 
 int Fineness::Segments(float radius, float angle) const {
     const float wanted = kPi * std::sqrt(std::abs(radius) * PixelsPerUnit / (2 * kTolerancePixels));
-    const float perCircle = std::clamp(wanted, kFewestSegments, kMostSegments);
+    const float perCircle =
+        FixedPerCircle > 0 ? static_cast<float>(FixedPerCircle) : std::clamp(wanted, kFewestSegments, kMostSegments);
     return std::max(1, static_cast<int>(std::ceil(perCircle * std::abs(angle) / (2 * kPi) - 0.25f)));
 }
 

@@ -11,6 +11,7 @@ namespace Engine {
 /// How finely curves are cut into straight pieces, so that they look round at a given size on screen.
 struct Fineness {
     float PixelsPerUnit = 1;
+    int FixedPerCircle = 0; ///< Above 0, the size on screen does not count.
 
     bool Shows(float length) const;
     /// At least one. `angle` is in radians.

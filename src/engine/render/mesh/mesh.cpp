@@ -8,7 +8,8 @@
 namespace Engine {
 namespace {
 
-/// Curved shapes shine a little unless their paint says otherwise; on a flat face a highlight would be one bright patch.
+/// Curved shapes shine a little unless their paint says otherwise; on a flat face a highlight would be one bright
+/// patch.
 constexpr float kCurvedGloss = 0.14f;
 /// Fine enough to hold every part, coarse enough to bake quickly.
 constexpr float kBoundsPixelsPerUnit = 64;
@@ -61,7 +62,8 @@ Surface Faceted(const Surface& smooth) {
 }
 
 float DefaultGloss(const MeshPart& part) {
-    const bool curved = part.Form == MeshShape::Sphere || part.Form == MeshShape::Capsule || part.Form == MeshShape::Torus;
+    const bool curved =
+        part.Form == MeshShape::Sphere || part.Form == MeshShape::Capsule || part.Form == MeshShape::Torus;
     return curved && !part.Faceted ? kCurvedGloss : 0;
 }
 
@@ -83,7 +85,8 @@ public:
 
 private:
     void AddShape(const MeshPart& part, const Matrix4& transform, const Paint& paint) {
-        Surface surface = BuildShape(part, {m_Fineness.PixelsPerUnit * LargestScale(transform)});
+        Surface surface =
+            BuildShape(part, {m_Fineness.PixelsPerUnit * LargestScale(transform), part.Faceted ? part.Sides : 0});
         Place(surface, transform);
         if (part.Faceted)
             surface = Faceted(surface);
@@ -126,8 +129,12 @@ const MeshGeometry& Mesh::Geometry(float pixelsPerUnit) const {
     const int level = std::clamp(RoundToInt(std::log2(pixelsPerUnit)), 0, kLevels - 1);
     std::shared_ptr<MeshGeometry>& geometry = m_Levels[level];
     if (!geometry) {
-        geometry = std::make_shared<MeshGeometry>();
-        Baker(*geometry, std::exp2(static_cast<float>(level))).AddPart(m_Root, Matrix4(1), {});
+        const auto baked = std::make_shared<MeshGeometry>();
+        Baker(*baked, std::exp2(static_cast<float>(level))).AddPart(m_Root, Matrix4(1), {});
+        // Levels that come out alike are shared, so that their copies stay one draw call.
+        const auto twin = std::ranges::find_if(
+            m_Levels, [&](const auto& other) { return other && other->Indices == baked->Indices; });
+        geometry = twin != m_Levels.end() ? *twin : baked;
     }
     return *geometry;
 }
