@@ -3,11 +3,13 @@
 #include "framework/core/core_types.h"
 #include "framework/core/helpers/helper_types.h"
 #include "framework/cryptovalues/crypto_core.h"
+#include "framework/gameloop/scene_settings.h"
 
 namespace Orvalis::Framework {
 
 void RegisterFrameworkTypes() {
     Core::RegisterCoreTypes();
+    Settings::GameLoop::RegisterSceneSettingsTypes();
     Core::Helpers::RegisterHelperTypes();
     CryptoValues::Runtime::RegisterCryptoValueTypes();
 }
