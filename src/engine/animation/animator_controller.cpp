@@ -57,7 +57,7 @@ void AnimatorController::Layer::Fields(FieldList& fields) {
 }
 
 void AnimatorController::Fields(FieldList& fields) {
-    fields.Add("parameters", m_Parameters);
+    fields.Add("inputs", m_Parameters);
     fields.Add("rootJoint", m_RootJoint);
     fields.Add("layers", m_Layers);
 }

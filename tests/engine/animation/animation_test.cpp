@@ -43,7 +43,7 @@ protected:
         AddAsset("Test/Wave", R"({"type": "AnimationClip", "length": 0.5,
             "poses": [{"time": 0, "move": {"ArmL": [-1, 5, 0]}, "turn": {"ArmL": [10, 20, 30]}}]})");
         AddAsset("Test/Controller", R"({"type": "AnimatorController", "rootJoint": "Root",
-            "parameters": ["Run", "Fall", "Side", "Reset", "Wave"],
+            "inputs": ["Run", "Fall", "Side", "Reset", "Wave"],
             "layers": [{"start": "Idle",
                 "states": {"Idle": {}, "Run": {"motions": [{"clip": "@Test/Stride"}]},
                     "Fall": {"variantBy": "Side", "behaviours": [{"type": "ExitCounter"}], "motions": [
