@@ -1,5 +1,8 @@
 #include "framework/core/core_types.h"
 
+#include "framework/core/canvas_scaler/canvas_scaler_custom.h"
+#include "framework/core/canvas_scaler/canvas_scaler_settings.h"
+#include "framework/core/canvas_scaler/element_scalers.h"
 #include "framework/core/components/animation_event_trigger.h"
 #include "framework/core/components/fast_update.h"
 #include "framework/core/components/lifecycle_dispatcher.h"
@@ -14,6 +17,10 @@ namespace Orvalis::Framework::Core {
 void RegisterCoreTypes() {
     Engine::RegisterTypes<AnimationEventTrigger, FastUpdateMono, LifecycleDispatcher, Utils::PointerEventListener,
                           ObjectPooling::GameObjectPool, ObjectPooling::PoolableGameObject, TimeScaler>();
+
+    using namespace CanvasScaler;
+    Engine::RegisterTypes<CanvasScalerSettings, CanvasScalerCustom, CanvasScalerAdvanced, CanvasScalerShiftY,
+                          ScaleConstantRatio, ScaleCustomByCanvas, ScaleImageFullscreen>();
 }
 
 } // namespace Orvalis::Framework::Core
