@@ -8,7 +8,8 @@
 uniform vec4 _Color;
 
 void main() {
-    o_Color = texture(_MainTex, v_Uv) * v_Color * _Color;
+    // The bias picks the larger of the two nearest mipmaps, so that a shrunk picture is never magnified again.
+    o_Color = texture(_MainTex, v_Uv, -0.49) * v_Color * _Color;
 #ifdef ALPHA_CLIP
     if (o_Color.a < 0.5)
         discard;

@@ -15,6 +15,13 @@ Rect FitInside(const Rect& area, Vector2 shape) {
     return Rect::FromMinMax(area.Center() - size * 0.5f, area.Center() + size * 0.5f);
 }
 
+/// A fill that is shorter than it is thick becomes a dot, which stays inside the round end of its track.
+Rect Tapered(const Rect& fill, FillMethod method) {
+    const float length = method == FillMethod::Horizontal ? fill.Width : fill.Height;
+    const Vector2 size = glm::min(fill.Size(), Vector2(length));
+    return Rect::FromMinMax(fill.Center() - size * 0.5f, fill.Center() + size * 0.5f);
+}
+
 /// The corners of the rectangle and, between them, those of its inside.
 std::array<Vector2, 4> SliceLines(const Rect& rect, Vector2 lowerBorder, Vector2 upperBorder) {
     return {rect.Min(), rect.Min() + lowerBorder, rect.Max() - upperBorder, rect.Max()};
@@ -54,7 +61,7 @@ void Image::Populate(UiMesh& mesh, const Rect& area, float /*density*/) const {
     const Sprite* sprite = ShownSprite().Get();
     const bool isSector = m_Type == ImageType::Filled && m_FillMethod == FillMethod::Radial;
     if (sprite && sprite->Border() != Vector4(0) && m_Type != ImageType::Simple && !isSector) {
-        AddSlices(mesh, FilledPart(area), *sprite);
+        AddSlices(mesh, m_Type == ImageType::Filled ? Tapered(FilledPart(area), m_FillMethod) : area, *sprite);
         return;
     }
 
