@@ -6,6 +6,7 @@
 #include "engine/core/task_state.h"
 #include "engine/input/input.h"
 #include "engine/particles/particles_module.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/localization.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@ void InstallEngine() {
     InstallScene();
     InstallLocalization();
     InstallInput();
+    InstallPhysics();
     InstallRender();
     InstallText();
     InstallParticles();
