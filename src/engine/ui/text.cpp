@@ -30,9 +30,9 @@ TextLayout Text::Typeset() const {
     return {m_Text, m_Style, GetRectTransform().GetRect()};
 }
 
-float Text::PreferredSize(Axis axis) const {
+float Text::PreferredSize(LayoutAxis axis) const {
     // Rounded up, so that a rectangle of this size neither wraps nor shrinks the text by a rounding error.
-    if (axis == Axis::Horizontal)
+    if (axis == LayoutAxis::Horizontal)
         return std::ceil(TextLayout::PreferredSize(m_Text, m_Style).x);
     return std::ceil(TextLayout::PreferredSize(m_Text, m_Style, GetRectTransform().Size().x).y);
 }

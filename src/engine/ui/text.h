@@ -28,7 +28,7 @@ public:
 
     /// The text as it is set in the rectangle now.
     TextLayout Typeset() const;
-    float PreferredSize(Axis axis) const override;
+    float PreferredSize(LayoutAxis axis) const override;
 
 protected:
     void OnEnable() override;

@@ -11,15 +11,15 @@ void ContentSizeFitter::Fields(FieldList& fields) {
 
 void ContentSizeFitter::SetLayoutHorizontal() {
     if (m_Horizontal)
-        Fit(Axis::Horizontal);
+        Fit(LayoutAxis::Horizontal);
 }
 
 void ContentSizeFitter::SetLayoutVertical() {
     if (m_Vertical)
-        Fit(Axis::Vertical);
+        Fit(LayoutAxis::Vertical);
 }
 
-void ContentSizeFitter::Fit(Axis axis) {
+void ContentSizeFitter::Fit(LayoutAxis axis) {
     Layout::SetSize(GetRectTransform(), axis, Layout::PreferredSize(GetRectTransform(), axis));
 }
 

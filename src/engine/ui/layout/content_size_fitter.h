@@ -13,7 +13,7 @@ public:
     void SetLayoutVertical() override;
 
 private:
-    void Fit(Axis axis);
+    void Fit(LayoutAxis axis);
 
     bool m_Horizontal = false;
     bool m_Vertical = false;

@@ -70,19 +70,19 @@ void LayoutElement::Fields(FieldList& fields) {
     fields.Add("ignoreLayout", m_IgnoreLayout);
 }
 
-std::optional<float> Layout::FixedSize(const RectTransform& element, Axis axis) {
+std::optional<float> Layout::FixedSize(const RectTransform& element, LayoutAxis axis) {
     const Ref<LayoutElement> settings = element.GetComponent<LayoutElement>();
     return settings ? settings->PreferredSize(axis) : std::nullopt;
 }
 
-float Layout::PreferredSize(const RectTransform& element, Axis axis) {
+float Layout::PreferredSize(const RectTransform& element, LayoutAxis axis) {
     if (const std::optional<float> fixed = FixedSize(element, axis))
         return *fixed;
     const Ref<ILayoutContent> content = element.GetComponent<ILayoutContent>();
     return content ? content->PreferredSize(axis) : Along(element.Size(), axis);
 }
 
-void Layout::SetSize(RectTransform& element, Axis axis, float size) {
+void Layout::SetSize(RectTransform& element, LayoutAxis axis, float size) {
     Vector2 sizes = element.Size();
     Along(sizes, axis) = size;
     element.SetSize(sizes);

@@ -6,21 +6,21 @@
 
 namespace Engine {
 
-enum class Axis { Horizontal, Vertical };
+enum class LayoutAxis { Horizontal, Vertical };
 
 /// The member of a vector that lies along an axis.
-inline float& Along(Vector2& vector, Axis axis) {
-    return axis == Axis::Horizontal ? vector.x : vector.y;
+inline float& Along(Vector2& vector, LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal ? vector.x : vector.y;
 }
-inline float Along(const Vector2& vector, Axis axis) {
-    return axis == Axis::Horizontal ? vector.x : vector.y;
+inline float Along(const Vector2& vector, LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal ? vector.x : vector.y;
 }
 
 /// A component that knows how much room it would like. Heights are asked for once the widths are set.
 class ILayoutContent {
 public:
     virtual ~ILayoutContent() = default;
-    virtual float PreferredSize(Axis axis) const = 0;
+    virtual float PreferredSize(LayoutAxis axis) const = 0;
 };
 
 /// A component that sizes its own object or arranges its children.
@@ -44,7 +44,9 @@ class LayoutElement final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    std::optional<float> PreferredSize(Axis axis) const { return axis == Axis::Horizontal ? m_Width : m_Height; }
+    std::optional<float> PreferredSize(LayoutAxis axis) const {
+        return axis == LayoutAxis::Horizontal ? m_Width : m_Height;
+    }
     bool IgnoreLayout() const { return m_IgnoreLayout; }
 
 private:
@@ -56,11 +58,11 @@ private:
 namespace Layout {
 
 /// What the element's LayoutElement says, if anything.
-std::optional<float> FixedSize(const RectTransform& element, Axis axis);
+std::optional<float> FixedSize(const RectTransform& element, LayoutAxis axis);
 /// The fixed size, else what its content would like, else its present size.
-float PreferredSize(const RectTransform& element, Axis axis);
+float PreferredSize(const RectTransform& element, LayoutAxis axis);
 /// Resizes along one axis, keeping the anchors.
-void SetSize(RectTransform& element, Axis axis, float size);
+void SetSize(RectTransform& element, LayoutAxis axis, float size);
 
 /// Asks for a pass after a change that the hierarchy and the sizes do not show.
 void Invalidate();

@@ -19,7 +19,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     }
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) {
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, LayoutAxis axis, float position, float size) {
     const Vector2 topLeft(0, 1);
     Vector2 sizes = child.Size();
     Along(sizes, axis) = size;
@@ -28,24 +28,25 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float posit
     child.SetSizeDelta(sizes);
 
     Vector2 place = child.AnchoredPosition();
-    if (axis == Axis::Horizontal)
+    if (axis == LayoutAxis::Horizontal)
         place.x = position + size * child.Pivot().x;
     else
         place.y = -position - size * (1 - child.Pivot().y);
     child.SetAnchoredPosition(place);
 }
 
-float LayoutGroup::Padding(Axis axis) const {
-    return axis == Axis::Horizontal ? m_Padding.x + m_Padding.z : m_Padding.y + m_Padding.w;
+float LayoutGroup::Padding(LayoutAxis axis) const {
+    return axis == LayoutAxis::Horizontal ? m_Padding.x + m_Padding.z : m_Padding.y + m_Padding.w;
 }
 
-float LayoutGroup::InnerSize(Axis axis) const {
+float LayoutGroup::InnerSize(LayoutAxis axis) const {
     return Along(GetRectTransform().Size(), axis) - Padding(axis);
 }
 
-float LayoutGroup::StartOffset(Axis axis, float size) const {
+float LayoutGroup::StartOffset(LayoutAxis axis, float size) const {
     const float spare = InnerSize(axis) - size;
-    return axis == Axis::Horizontal ? m_Padding.x + spare * m_Alignment.x : m_Padding.w + spare * (1 - m_Alignment.y);
+    return axis == LayoutAxis::Horizontal ? m_Padding.x + spare * m_Alignment.x
+                                          : m_Padding.w + spare * (1 - m_Alignment.y);
 }
 
 void LinearLayoutGroup::Fields(FieldList& fields) {
@@ -55,7 +56,7 @@ void LinearLayoutGroup::Fields(FieldList& fields) {
     fields.Add("childHeight", m_ChildHeight);
 }
 
-float LinearLayoutGroup::PreferredSize(Axis axis) const {
+float LinearLayoutGroup::PreferredSize(LayoutAxis axis) const {
     float sum = Gaps();
     float largest = 0;
     for (const Ref<RectTransform>& child : LayoutChildren()) {
@@ -67,8 +68,8 @@ float LinearLayoutGroup::PreferredSize(Axis axis) const {
     return Padding(axis) + (axis == m_Direction ? sum : largest);
 }
 
-std::optional<float> LinearLayoutGroup::FixedSize(const RectTransform& child, Axis axis) const {
-    const ChildSize rule = axis == Axis::Horizontal ? m_ChildWidth : m_ChildHeight;
+std::optional<float> LinearLayoutGroup::FixedSize(const RectTransform& child, LayoutAxis axis) const {
+    const ChildSize rule = axis == LayoutAxis::Horizontal ? m_ChildWidth : m_ChildHeight;
     if (rule == ChildSize::Preferred)
         return Layout::PreferredSize(child, axis);
     const std::optional<float> fixed = Layout::FixedSize(child, axis);
@@ -79,7 +80,7 @@ float LinearLayoutGroup::Gaps() const {
     return LayoutChildren().empty() ? 0 : m_Spacing * static_cast<float>(LayoutChildren().size() - 1);
 }
 
-void LinearLayoutGroup::Arrange(Axis axis) {
+void LinearLayoutGroup::Arrange(LayoutAxis axis) {
     if (axis == m_Direction) {
         ArrangeAlongLine();
         return;
@@ -117,7 +118,7 @@ void GridLayoutGroup::Fields(FieldList& fields) {
 }
 
 int GridLayoutGroup::Columns() const {
-    const int fitting = FloorToInt((InnerSize(Axis::Horizontal) + m_Spacing.x) / (m_CellSize.x + m_Spacing.x));
+    const int fitting = FloorToInt((InnerSize(LayoutAxis::Horizontal) + m_Spacing.x) / (m_CellSize.x + m_Spacing.x));
     return std::max(1, m_Columns.value_or(fitting));
 }
 
@@ -127,7 +128,7 @@ Vector2 GridLayoutGroup::GridSize() const {
     return glm::max(cells * (m_CellSize + m_Spacing) - m_Spacing, Vector2(0));
 }
 
-void GridLayoutGroup::Arrange(Axis axis) {
+void GridLayoutGroup::Arrange(LayoutAxis axis) {
     const int columns = Columns();
     const float start = StartOffset(axis, Along(GridSize(), axis));
     for (int index = 0; const Ref<RectTransform>& child : LayoutChildren()) {

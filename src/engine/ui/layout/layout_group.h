@@ -19,12 +19,12 @@ protected:
     const std::vector<Ref<RectTransform>>& LayoutChildren() const { return m_LayoutChildren; }
 
     /// `position` is measured from the group's left or top edge.
-    static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
+    static void SetChildAlongAxis(RectTransform& child, LayoutAxis axis, float position, float size);
 
-    float Padding(Axis axis) const;
-    float InnerSize(Axis axis) const;
+    float Padding(LayoutAxis axis) const;
+    float InnerSize(LayoutAxis axis) const;
     /// The position of something of that size, padded and aligned.
-    float StartOffset(Axis axis, float size) const;
+    float StartOffset(LayoutAxis axis, float size) const;
 
 private:
     Vector4 m_Padding{0};
@@ -43,21 +43,21 @@ class LinearLayoutGroup : public LayoutGroup, public ILayoutContent {
 public:
     void Fields(FieldList& fields) override;
 
-    float PreferredSize(Axis axis) const override;
-    void SetLayoutHorizontal() override { Arrange(Axis::Horizontal); }
-    void SetLayoutVertical() override { Arrange(Axis::Vertical); }
+    float PreferredSize(LayoutAxis axis) const override;
+    void SetLayoutHorizontal() override { Arrange(LayoutAxis::Horizontal); }
+    void SetLayoutVertical() override { Arrange(LayoutAxis::Vertical); }
 
 protected:
-    explicit LinearLayoutGroup(Axis direction) : m_Direction(direction) {}
+    explicit LinearLayoutGroup(LayoutAxis direction) : m_Direction(direction) {}
 
 private:
     /// Nothing for a child that fills.
-    std::optional<float> FixedSize(const RectTransform& child, Axis axis) const;
+    std::optional<float> FixedSize(const RectTransform& child, LayoutAxis axis) const;
     float Gaps() const;
-    void Arrange(Axis axis);
+    void Arrange(LayoutAxis axis);
     void ArrangeAlongLine();
 
-    Axis m_Direction;
+    LayoutAxis m_Direction;
     float m_Spacing = 0;
     ChildSize m_ChildWidth = ChildSize::Own;
     ChildSize m_ChildHeight = ChildSize::Own;
@@ -65,12 +65,12 @@ private:
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
 public:
-    HorizontalLayoutGroup() : LinearLayoutGroup(Axis::Horizontal) {}
+    HorizontalLayoutGroup() : LinearLayoutGroup(LayoutAxis::Horizontal) {}
 };
 
 class VerticalLayoutGroup final : public LinearLayoutGroup {
 public:
-    VerticalLayoutGroup() : LinearLayoutGroup(Axis::Vertical) {}
+    VerticalLayoutGroup() : LinearLayoutGroup(LayoutAxis::Vertical) {}
 };
 
 /// Rows of cells of "cellSize", "spacing" apart, with as many "columns" as given or else as fit.
@@ -78,14 +78,14 @@ class GridLayoutGroup final : public LayoutGroup, public ILayoutContent {
 public:
     void Fields(FieldList& fields) override;
 
-    float PreferredSize(Axis axis) const override { return Padding(axis) + Along(GridSize(), axis); }
-    void SetLayoutHorizontal() override { Arrange(Axis::Horizontal); }
-    void SetLayoutVertical() override { Arrange(Axis::Vertical); }
+    float PreferredSize(LayoutAxis axis) const override { return Padding(axis) + Along(GridSize(), axis); }
+    void SetLayoutHorizontal() override { Arrange(LayoutAxis::Horizontal); }
+    void SetLayoutVertical() override { Arrange(LayoutAxis::Vertical); }
 
 private:
     int Columns() const;
     Vector2 GridSize() const;
-    void Arrange(Axis axis);
+    void Arrange(LayoutAxis axis);
 
     Vector2 m_CellSize{100};
     Vector2 m_Spacing{0};
