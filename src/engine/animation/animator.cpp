@@ -76,8 +76,8 @@ void Animator::Bind() {
         m_Joints.push_back(FindJoint(*GetTransform(), name));
     for (const Ref<Transform>& joint : m_Joints)
         m_RestPose.push_back(JointPose::Of(*joint));
-    for (const AnimatorController::Layer& layer : m_Controller->Layers())
-        m_Layers.emplace_back(layer);
+    for (const AnimatorController::Layer* layer : m_Controller->Layers())
+        m_Layers.emplace_back(*layer);
     m_Parameters.resize(m_Controller->ParameterCount());
     m_IsBound = true;
 }

@@ -59,13 +59,15 @@ void AnimatorController::Layer::Fields(FieldList& fields) {
 void AnimatorController::Fields(FieldList& fields) {
     fields.Add("inputs", m_Parameters);
     fields.Add("rootJoint", m_RootJoint);
-    fields.Add("layers", m_Layers);
+    m_Base.Fields(fields);
+    fields.Add("overlays", m_Overlays);
 }
 
 void AnimatorController::OnAfterDeserialize() {
     if (!m_RootJoint.empty())
         m_RootJointIndex = AddOnce(m_Joints, m_RootJoint);
-    for (Layer& layer : m_Layers)
+    Link(m_Base);
+    for (Layer& layer : m_Overlays)
         Link(layer);
 }
 
@@ -88,6 +90,7 @@ void AnimatorController::Link(Layer& layer) {
     }
     for (Transition& transition : layer.Transitions)
         Link(transition, layer);
+    m_Layers.push_back(&layer);
 }
 
 void AnimatorController::Link(Motion& motion, Layer& layer) {

@@ -88,8 +88,8 @@ public:
     const std::vector<std::string>& Joints() const { return m_Joints; }
     /// The joint whose position carries the whole figure away from its place, or kNone.
     int RootJoint() const { return m_RootJointIndex; }
-    /// From the bottom up.
-    const std::vector<Layer>& Layers() const { return m_Layers; }
+    /// The base, then the overlays from the bottom up.
+    const std::vector<const Layer*>& Layers() const { return m_Layers; }
 
 private:
     void Link(Layer& layer);
@@ -98,8 +98,10 @@ private:
 
     std::vector<std::string> m_Parameters;
     std::string m_RootJoint;
-    std::vector<Layer> m_Layers;
+    Layer m_Base;
+    std::vector<Layer> m_Overlays;
 
+    std::vector<const Layer*> m_Layers;
     std::vector<std::string> m_Joints;
     int m_RootJointIndex = kNone;
 };

@@ -44,13 +44,13 @@ protected:
             "poses": [{"time": 0, "move": {"ArmL": [-1, 5, 0]}, "turn": {"ArmL": [10, 20, 30]}}]})");
         AddAsset("Test/Controller", R"({"type": "AnimatorController", "rootJoint": "Root",
             "inputs": ["Run", "Fall", "Side", "Reset", "Wave"],
-            "layers": [{"start": "Idle",
+            "start": "Idle",
                 "states": {"Idle": {}, "Run": {"motions": [{"clip": "@Test/Stride"}]},
                     "Fall": {"variantBy": "Side", "behaviours": [{"type": "ExitCounter"}], "motions": [
                         {"value": 1, "clip": "@Test/Slide"}, {"value": -1, "clip": "@Test/Slide", "mirror": true}]}},
                 "transitions": [{"to": "Idle", "trigger": "Reset", "fade": 1}, {"to": "Fall", "trigger": "Fall", "fade": 0},
-                    {"from": ["Idle"], "to": "Run", "when": {"Run": true}, "fade": 0.5}]},
-              {"start": "None",
+                    {"from": ["Idle"], "to": "Run", "when": {"Run": true}, "fade": 0.5}],
+            "overlays": [{"start": "None",
                 "states": {"None": {}, "Wave": {"motions": [{"clip": "@Test/Wave", "mirror": true}]}},
                 "transitions": [{"to": "Wave", "trigger": "Wave", "fade": 0}, {"to": "None", "after": 1, "fade": 0}]}]})");
     }
@@ -201,8 +201,8 @@ TEST_F(AnimationTest, MistakesAreNamed) {
         {R"({"type": "AnimationClip", "length": 0})", "length"},
         {R"({"type": "AnimationClip", "poses": [{"time": 0.5}, {"time": 0.5}]})", "must rise"},
         {R"({"type": "AnimationClip", "alternate": true, "poses": [{"time": 0}, {"time": 0.6}]})", "first half"},
-        {R"({"type": "AnimatorController", "layers": [{"start": "Nap"}]})", "no state \"Nap\""},
-        {R"({"type": "AnimatorController", "layers": [{"start": "A", "states": {"A": {"variantBy": "Mood"}}}]})",
+        {R"({"type": "AnimatorController", "start": "Nap"})", "no state \"Nap\""},
+        {R"({"type": "AnimatorController", "start": "A", "states": {"A": {"variantBy": "Mood"}}})",
          "no parameter \"Mood\""}};
     for (const auto& [json, problem] : cases) {
         const std::string path = fmt::format("Test/Bad{}", std::string_view(json).size());
