@@ -4,11 +4,13 @@
 #include "framework/core/helpers/helper_types.h"
 #include "framework/cryptovalues/crypto_core.h"
 #include "framework/gameloop/scene_settings.h"
+#include "framework/screens/screen_types.h"
 
 namespace Orvalis::Framework {
 
 void RegisterFrameworkTypes() {
     Core::RegisterCoreTypes();
+    Screens::RegisterScreenTypes();
     Settings::GameLoop::RegisterSceneSettingsTypes();
     Core::Helpers::RegisterHelperTypes();
     CryptoValues::Runtime::RegisterCryptoValueTypes();

@@ -1,0 +1,15 @@
+#include "framework/screens/screen_types.h"
+
+#include "engine/serialization/type_registry.h"
+#include "framework/screens/holder/input_blocker.h"
+#include "framework/screens/holder/screen_loading_overlay.h"
+#include "framework/screens/screen_widget.h"
+#include "framework/screens/text_helper.h"
+
+namespace Orvalis::Framework::Screens {
+
+void RegisterScreenTypes() {
+    Engine::RegisterTypes<CloseButtonWidget, InputBlocker, ScreenLoadingOverlay, TextHelper>();
+}
+
+} // namespace Orvalis::Framework::Screens

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvalis::Framework::Screens {
+
+void RegisterScreenTypes();
+
+} // namespace Orvalis::Framework::Screens
