@@ -1,5 +1,6 @@
 #include "framework/framework_types.h"
 
+#include "framework/blur/kawase_background_blur.h"
 #include "framework/core/core_types.h"
 #include "framework/core/helpers/helper_types.h"
 #include "framework/cryptovalues/crypto_core.h"
@@ -10,6 +11,7 @@ namespace Orvalis::Framework {
 
 void RegisterFrameworkTypes() {
     Core::RegisterCoreTypes();
+    Orvalis::Core::Gui::RegisterBlurTypes();
     Screens::RegisterScreenTypes();
     Settings::GameLoop::RegisterSceneSettingsTypes();
     Core::Helpers::RegisterHelperTypes();

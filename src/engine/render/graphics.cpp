@@ -48,42 +48,45 @@ RenderTexture& PictureOfViewport() {
 void RunPasses(RenderPassEvent event, RenderTexture& picture) {
     State().Passes.ForEach([&](RenderPass& pass) {
         if (pass.When() == event)
-            RunLogged("Render pass", [&] { pass.Execute(picture); });
+            RunLogged(pass.Name(), [&] { pass.Execute(picture); });
     });
 }
 
-void DrawOverlays(Gl::Device& device, RenderTexture& picture) {
+void DrawOverlays(Gl::Device& device, RenderTexture& picture, bool overWorld) {
     DrawList& list = State().OverlayList;
     list.Clear();
     for (const auto& [order, overlay] : State().Overlays)
         RunLogged("Overlay", [&] { overlay(list); });
     device.BeginFlat(picture, Display::Size());
+    if (!overWorld)
+        device.Clear(kBlack);
     device.Draw(list);
 }
 
-void DrawPicture(Gl::Device& device, RenderTexture& picture) {
-    device.BeginFrame();
-    State().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
+RenderTexture& DrawPicture() {
+    RenderTexture& picture = PictureOfViewport();
+    Gl::Device* device = Gl::Device::Find();
     const Ref<Camera> camera = Camera::Main();
+    State().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
+    if (device)
+        device->BeginFrame();
     if (camera) {
         DrawWorld(*camera, picture, Display::Samples());
         RunPasses(RenderPassEvent::AfterRendering, picture);
-    } else {
-        device.BeginFlat(picture, Display::Size());
-        device.Clear(kBlack);
     }
-    DrawOverlays(device, picture);
+    if (device)
+        DrawOverlays(*device, picture, static_cast<bool>(camera));
     if (camera)
         RunPasses(RenderPassEvent::AfterOverlays, picture);
+    return picture;
 }
 
 void DrawFrame() {
-    Gl::Device* device = Gl::Device::Find();
-    if (!device || (!State().DrawsEveryFrame && State().Passes.Size() == 0))
+    if (!State().DrawsEveryFrame && State().Passes.Size() == 0)
         return;
-    RenderTexture& picture = PictureOfViewport();
-    DrawPicture(*device, picture);
-    device->Show(picture);
+    const RenderTexture& picture = DrawPicture();
+    if (Gl::Device* device = Gl::Device::Find())
+        device->Show(picture);
 }
 
 } // namespace
@@ -116,10 +119,7 @@ void Graphics::Blit(const Texture& source, RenderTexture& target, const Material
 }
 
 Bitmap Graphics::Screenshot() {
-    RenderTexture& picture = PictureOfViewport();
-    if (Gl::Device* device = Gl::Device::Find())
-        DrawPicture(*device, picture);
-    return picture.ReadPixels();
+    return DrawPicture().ReadPixels();
 }
 
 void Graphics::SetDrawsEveryFrame(bool draws) {

@@ -15,11 +15,12 @@ class ShaderProperties;
 class Texture;
 
 enum class RenderPassEvent {
-    AfterRendering = 1000, ///< The picture shows the world.
-    AfterOverlays = 1100   ///< The picture shows the interface too.
+    AfterRendering, ///< The picture shows the world.
+    AfterOverlays   ///< The picture shows the interface too.
 };
 
-/// Work on the frame's picture, done with `Graphics::Blit` in every frame in which a camera draws.
+/// Work on the frame's picture, done with `Graphics::Blit` in every frame that has a camera. It is called
+/// without a window too, so that the game runs the same there.
 class RenderPass : public Object {
 public:
     virtual RenderPassEvent When() const = 0;
