@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animation_module.h"
+#include "engine/audio/audio.h"
 #include "engine/camera/camera_module.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/task_state.h"
@@ -29,6 +30,7 @@ void InstallEngine() {
     InstallAnimation();
     InstallVirtualCameras();
     InstallUi();
+    InstallAudio();
 }
 
 } // namespace Engine

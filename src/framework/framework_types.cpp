@@ -1,5 +1,7 @@
 #include "framework/framework_types.h"
 
+#include "framework/animation/animation_types.h"
+#include "framework/audio/audio_types.h"
 #include "framework/blur/kawase_background_blur.h"
 #include "framework/core/core_types.h"
 #include "framework/core/helpers/helper_types.h"
@@ -16,6 +18,8 @@ void RegisterFrameworkTypes() {
     Settings::GameLoop::RegisterSceneSettingsTypes();
     Core::Helpers::RegisterHelperTypes();
     CryptoValues::Runtime::RegisterCryptoValueTypes();
+    Music::RegisterAudioTypes();
+    Animation::RegisterAnimationTypes();
 }
 
 } // namespace Orvalis::Framework

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvalis::Framework::Animation {
+
+void RegisterAnimationTypes();
+
+} // namespace Orvalis::Framework::Animation

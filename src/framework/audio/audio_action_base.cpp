@@ -1,0 +1,36 @@
+#include "framework/audio/audio_action_base.h"
+
+#include "framework/core/loading/asset_load_extensions.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+
+using namespace Engine;
+using namespace Quenwick::Game::Utils;
+
+namespace Music {
+
+void AudioActionBase::Init() {
+    m_Stop = false;
+    m_Paused = false;
+}
+
+Task<Ref<AudioClip>> AudioActionBase::LoadClip(Ref<AudioClipSettings> clipSettings) {
+    const Ref<AudioClip> clip = co_await AssetLoadExtensions::LoadObject<AudioClip>(clipSettings->AudioClipSource);
+    if (clip && !m_Stop)
+        co_return clip;
+    clipSettings->AudioClipSource.UnloadAsset();
+    co_return nullptr;
+}
+
+void AudioActionBase::ReturnSource(Ref<AudioSource>& source) const {
+    if (!source)
+        return;
+    source->SetClip(nullptr);
+    source->SetOutputGroup(nullptr);
+    m_AudioSourceProvider->Return(source);
+    source = nullptr;
+}
+
+} // namespace Music

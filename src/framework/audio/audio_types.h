@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Music {
+
+void RegisterAudioTypes();
+
+} // namespace Music
