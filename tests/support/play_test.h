@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playtest/driver.h"
+#include "support/engine_test.h"
+
+#include <optional>
+
+namespace Testing {
+
+/// The whole game, in a data folder of its own. An error line that the test has not taken fails it.
+class PlayTest : public ::testing::Test {
+protected:
+    PlayTest() { m_Options.Launch.DataFolder = m_Folder.Path(); }
+    ~PlayTest() override { Quit(); }
+
+    /// The running launch. If there is none it makes one from `m_Options`, which starts with its first frame.
+    Playtest::Driver& Game() { return m_Driver ? *m_Driver : m_Driver.emplace(m_Options); }
+    void Play(std::string_view steps) { Game().Run(steps); }
+
+    /// Ends the launch. The next one finds the same data folder.
+    void Quit() {
+        if (!m_Driver)
+            return;
+        m_Driver->Quit();
+        EXPECT_THAT(m_Driver->Errors(), ::testing::IsEmpty());
+        m_Driver.reset();
+    }
+
+    const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+
+    Playtest::Options m_Options;
+
+private:
+    TemporaryFolder m_Folder;
+    std::optional<Playtest::Driver> m_Driver;
+};
+
+} // namespace Testing

@@ -1,0 +1,109 @@
+#include "playtest/steps.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/type_name.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/game_object.h"
+#include "engine/serialization/field_list.h"
+#include "playtest/driver.h"
+#include "playtest/monkey.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+template <class Number>
+Number ParseNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || !(number >= 0))
+        throw StepFailure("expected a number that is not negative");
+    return number;
+}
+
+template <class Enum>
+Enum ParseName(std::string_view name) {
+    if (const auto value = ParseEnum<Enum>(name))
+        return *value;
+    throw StepFailure(fmt::format("there is no such {}", TypeName<Enum>()));
+}
+
+void WaitForScreen(Driver& driver, std::string_view name) {
+    driver.RunUntil([&] { return driver.TopScreenName() == name && driver.IsInputFree(); }, "the screen");
+}
+
+void WaitSeconds(Driver& driver, std::string_view seconds) {
+    driver.RunFor(ParseNumber<double>(seconds));
+}
+
+void PressKey(Driver& driver, std::string_view name) {
+    Input::InjectKeyStroke(ParseName<Key>(name));
+    driver.Step(2);
+}
+
+/// The element that a field of the top screen, or of a component on it, refers to.
+Ref<Component> FindElement(const Driver& driver, std::string_view owner, std::string_view field) {
+    for (const auto& component : driver.TopScreen()->GetComponentsInChildren<Component>()) {
+        const Component& candidate = *component;
+        if (!owner.empty() && TypeName(typeid(candidate)) != owner)
+            continue;
+        if (Object* element = FieldList::Of(candidate).FindReferenced(field))
+            return Ref(element->Select(&Is<Component>)).As<Component>();
+    }
+    throw StepFailure("nothing on the top screen has this field");
+}
+
+void TapField(Driver& driver, std::string_view name) {
+    const auto dot = name.find('.');
+    const std::string_view owner = dot == std::string_view::npos ? "" : name.substr(0, dot);
+    driver.Tap(FindElement(driver, owner, name.substr(dot + 1)));
+}
+
+void TakeScreenshot(Driver&, std::string_view file) {
+    Graphics::Screenshot().SavePng(file);
+}
+
+void ActAtRandom(Driver& driver, std::string_view frames) {
+    RunMonkey(driver, ParseNumber<int>(frames));
+}
+
+struct StepKind {
+    std::string_view Name;
+    std::string_view Argument;
+    std::string_view Description;
+    void (*Run)(Driver&, std::string_view argument);
+};
+
+constexpr StepKind kSteps[] = {
+    {"wait", "<ScreenClass>", "until that screen is on top and input is free", &WaitForScreen},
+    {"seconds", "<n>", "lets the game run", &WaitSeconds},
+    {"key", "<name>", "presses and releases a key, such as Escape", &PressKey},
+    {"tap", "[<Class>.]<field>", "on what this field of the top screen or a widget refers to", &TapField},
+    {"shot", "<file.png>", "saves a screenshot", &TakeScreenshot},
+    {"monkey", "<frames>", "random taps, drags and keys, short of quitting", &ActAtRandom},
+};
+
+} // namespace
+
+void RunStep(Driver& driver, std::string_view step) {
+    const auto colon = step.find(':');
+    const auto* kind = std::ranges::find(kSteps, step.substr(0, colon), &StepKind::Name);
+    if (colon == std::string_view::npos || kind == std::end(kSteps))
+        throw StepFailure("there is no such step");
+    kind->Run(driver, step.substr(colon + 1));
+}
+
+std::string DescribeSteps() {
+    std::string text = "Steps:\n";
+    for (const StepKind& kind : kSteps)
+        text += fmt::format("  {:<28}{}\n", fmt::format("{}:{}", kind.Name, kind.Argument), kind.Description);
+    return text;
+}
+
+} // namespace Playtest
