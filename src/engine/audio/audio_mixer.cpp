@@ -10,7 +10,7 @@
 namespace Engine {
 
 void AudioMixer::Fields(FieldList& fields) {
-    fields.Add("parameters", m_Parameters);
+    fields.Add("exposed", m_Parameters);
 }
 
 float AudioMixer::GetFloat(const std::string& parameter) const {

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// Named volumes that the game can change, in decibels.
 ///
-///     { "type": "AudioMixer", "parameters": { "MusicVolume": 0 } }
+///     { "type": "AudioMixer", "exposed": { "MusicVolume": 0 } }
 class AudioMixer final : public Object {
 public:
     /// At this volume and below nothing is heard.
