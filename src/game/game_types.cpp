@@ -1,11 +1,13 @@
 #include "game/game_types.h"
 
 #include "framework/framework_types.h"
+#include "game/gameplay/gameplay_types.h"
 
 namespace Orvalis::Game {
 
 void RegisterGameTypes() {
     Framework::RegisterFrameworkTypes();
+    Gameplay::RegisterGameplayTypes();
 }
 
 } // namespace Orvalis::Game

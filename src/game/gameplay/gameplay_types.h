@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Gameplay {
+
+void RegisterGameplayTypes();
+
+} // namespace Gameplay

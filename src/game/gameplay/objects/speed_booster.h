@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/audio/audio_action_settings_id.h"
+#include "game/gameplay/objects/triggered_object.h"
+
+namespace Gameplay {
+
+/// Raises the boost meter of the player who runs over it.
+class SpeedBooster final : public TriggeredObject {
+public:
+    void Fields(Engine::FieldList& fields) override;
+
+    void OnTrapTriggerEnter(TrapTrigger& trigger, Engine::Collider& other) override;
+
+private:
+    Music::AudioActionSettingsId m_Sound;
+};
+
+} // namespace Gameplay
