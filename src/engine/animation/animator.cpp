@@ -99,11 +99,14 @@ bool Animator::IsCulled(const std::optional<Vector3>& viewer) const {
 
 void Animator::ShowPose() {
     const int root = m_Controller->RootJoint();
+    const bool holdsRoot = root != AnimatorController::kNone && !m_ApplyRootMotion;
     m_Pose = m_RestPose;
     for (AnimatorLayer& layer : m_Layers) {
+        // Held before the fade, so that a figure glides back when root motion ends.
+        const Vector3 rootPosition = holdsRoot ? m_Pose[root].Position : Vector3(0);
         layer.Sample(m_Pose);
-        if (root != AnimatorController::kNone && !m_ApplyRootMotion)
-            m_Pose[root].Position = m_RestPose[root].Position;
+        if (holdsRoot)
+            m_Pose[root].Position = rootPosition;
         layer.Fade(m_Pose);
     }
 
