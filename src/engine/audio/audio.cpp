@@ -13,6 +13,8 @@
 #include "engine/serialization/type_registry.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <vector>
@@ -26,6 +28,25 @@ constexpr Uint16 kDeviceBufferFrames = 512;
 void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) {
     static_cast<VoiceMixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
+
+/// Discards standard error while it lives. The system's sound libraries print a page there when they find no card.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        dup2(m_Original, STDERR_FILENO);
+        close(m_Original);
+    }
+
+private:
+    int m_Original = dup(STDERR_FILENO);
+};
 
 /// Drives the mixer: from the device's thread if there is a device, else from the frame loop.
 class AudioOutput {
@@ -63,6 +84,7 @@ public:
 
 private:
     bool TryOpenDevice() {
+        const QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         SDL_AudioSpec format{};
