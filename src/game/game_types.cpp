@@ -2,12 +2,14 @@
 
 #include "framework/framework_types.h"
 #include "game/gameplay/gameplay_types.h"
+#include "game/gui/gui_types.h"
 
 namespace Orvalis::Game {
 
 void RegisterGameTypes() {
     Framework::RegisterFrameworkTypes();
     Gameplay::RegisterGameplayTypes();
+    Gui::RegisterGuiTypes();
 }
 
 } // namespace Orvalis::Game

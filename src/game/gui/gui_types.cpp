@@ -1,0 +1,35 @@
+#include "game/gui/gui_types.h"
+
+#include "game/gui/dialogs/exit_screen.h"
+#include "game/gui/dialogs/no_internet_screen.h"
+#include "game/gui/dialogs/ok_dialog_screen.h"
+#include "game/gui/dialogs/rate_us_screen.h"
+#include "game/gui/dialogs/restart_screen.h"
+#include "game/gui/options/toggle_button_widget.h"
+#include "game/gui/options/velmor_toggle_widget.h"
+#include "game/gui/widgets/currency_widget.h"
+#include "game/gui/widgets/flex_grid.h"
+#include "game/gui/widgets/level_badge_widget.h"
+#include "game/gui/widgets/progress_bar_widget.h"
+#include "game/gui/widgets/rect_mask_2d_advanced.h"
+#include "game/gui/widgets/smart_content_size_fitter.h"
+
+#include "engine/serialization/type_registry.h"
+
+using namespace Engine;
+using namespace Gui::Screens;
+using namespace Gui::Widgets;
+
+namespace Orvalis::Game::Gui {
+
+void RegisterGuiTypes() {
+    RegisterTypes<ExitScreen, NoInternetScreen, OkDialogScreen, RateUsScreen, RestartScreen>();
+    RegisterTypes<ToggleButtonWidget, VelmorToggleWidget>();
+    RegisterTypes<CurrencyWidget, LevelBadgeWidget, RectMask2DAdvanced, Widget::ProgressBarWidget>();
+    RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
+
+    using AnimatedBar = Quenwick::Gui::ProgressBarWidget;
+    TypeRegistry::Add(typeid(AnimatedBar), &TypeRegistry::Make<AnimatedBar>, "AnimatedProgressBarWidget");
+}
+
+} // namespace Orvalis::Game::Gui
