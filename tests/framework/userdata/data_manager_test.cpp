@@ -72,6 +72,7 @@ TEST_F(DataModules, AnUntouchedModuleSurvivesAnotherModulesSave) {
     for (const auto& [compressed, stored] :
          {std::pair{false, R"({"Pounds":7})"}, {true, "H4sIAAAAAAAAA6tmUGIIYMhnKGXIY0hhKAbyrBjMGWoZAAVDetEYAAAA"}}) {
         m_Registry->Compressed = compressed;
+        m_Registry->ClearModules();
         m_Registry->LoadData(fmt::format("\r\nPurse#1@{}\r", stored));
         m_Registry->Get<Visit>()->MarkAsDirty();
         ASSERT_TRUE(m_Registry->Save(m_Text, false));

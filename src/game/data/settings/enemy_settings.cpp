@@ -1,0 +1,17 @@
+#include "game/data/settings/enemy_settings.h"
+
+#include "engine/serialization/codecs.h"
+
+using namespace Engine;
+
+namespace Settings {
+
+void EnemySettings::Fields(FieldList& fields) {
+    SettingObject::Fields(fields);
+    fields.Add("Prefab", Prefab);
+    fields.Add("CoinsForSlap", CoinsForSlap);
+    fields.Add("CoinsForKill", CoinsForKill);
+    fields.Add("CacheInitAllocCount", CacheInitAllocCount);
+}
+
+} // namespace Settings

@@ -1,0 +1,18 @@
+#include "game/data/settings/gameplay_object_settings.h"
+
+#include "engine/serialization/codecs.h"
+
+using namespace Engine;
+
+namespace Settings {
+
+void GameplayObjectSettings::Fields(FieldList& fields) {
+    SettingObject::Fields(fields);
+    fields.Add("Prefab", Prefab);
+    fields.Add("CacheInitAllocCount", CacheInitAllocCount);
+    fields.Add("RndX", RndX);
+    fields.Add("Width", Width);
+    fields.Add("Depth", Depth);
+}
+
+} // namespace Settings

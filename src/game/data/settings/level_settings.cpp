@@ -1,0 +1,72 @@
+#include "game/data/settings/level_settings.h"
+
+#include "engine/serialization/codecs.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Quenwick::Settings;
+
+namespace Settings {
+
+void LevelEnemy::Fields(FieldList& fields) {
+    fields.Add("m_Weight", m_Weight);
+    fields.Add("EnemyID", EnemyID);
+}
+
+bool LevelGameplayObject::SetRandomWeightAccordingToPosition(float startOffset, float endOffset) {
+    const int weight = startOffset >= SafeZone.x && endOffset >= SafeZone.y ? m_Weight : 0;
+    return std::exchange(m_CurrentRandomWeight, weight) != weight;
+}
+
+void LevelGameplayObject::Fields(FieldList& fields) {
+    fields.Add("m_Weight", m_Weight);
+    fields.Add("GameObjectID", GameObjectID);
+    fields.Add("SafeZone", SafeZone);
+}
+
+void LevelSettings::Fields(FieldList& fields) {
+    SettingObject::Fields(fields);
+    fields.Add("EnemySectionChance", EnemySectionChance);
+    fields.Add("DoubleLineChance", DoubleLineChance);
+    fields.Add("NoEnemySpawnSafezone", NoEnemySpawnSafezone);
+    fields.Add("SpaceSegmentLengthFromTo", SpaceSegmentLengthFromTo);
+    fields.Add("EnemyLineCountFromTo", EnemyLineCountFromTo);
+    fields.Add("EnemySpacingFromTo", EnemySpacingFromTo);
+    fields.Add("Enemies", Enemies);
+    fields.Add("GameplayObjects", GameplayObjects);
+}
+
+Ref<ISettingsCollection> LevelSettingsID::GetCollection() const {
+    return BaseSettingsManager::Get<LevelSettingsCollection>();
+}
+
+const LevelSettingsID& LevelSettingsCollection::GetLevel(int levelIndex) const {
+    const LevelPosition position = GetLevelIndexAndCount(levelIndex);
+    return (position.WorldIndex == 0 ? InitialLevelList : EndlesLevelList).at(position.LevelIndex);
+}
+
+LevelPosition LevelSettingsCollection::GetLevelIndexAndCount(int playerLevel) const {
+    const int level = std::clamp(playerLevel, 0, std::numeric_limits<int>::max() - 1);
+    const int initialCount = static_cast<int>(InitialLevelList.size());
+    if (level < initialCount)
+        return {level, initialCount, 0};
+
+    const int endlessCount = static_cast<int>(EndlesLevelList.size());
+    const int endlessLevel = level - initialCount;
+    return {endlessLevel % endlessCount, endlessCount, endlessLevel / endlessCount + 1};
+}
+
+void LevelSettingsCollection::Fields(FieldList& fields) {
+    SettingsCollection::Fields(fields);
+    fields.Add("InitialLevelList", InitialLevelList);
+    fields.Add("EndlesLevelList", EndlesLevelList);
+}
+
+void LevelSettingsCollection::OnAfterDeserialize() {
+    SettingsCollection::OnAfterDeserialize();
+    if (EndlesLevelList.empty())
+        throw std::invalid_argument("EndlesLevelList needs at least one level");
+}
+
+} // namespace Settings

@@ -1,0 +1,30 @@
+#include "game/data/settings/player_character_settings.h"
+
+#include "engine/render/sprite.h"
+#include "engine/serialization/codecs.h"
+
+using namespace Engine;
+
+namespace Settings {
+
+void PlayerCharacterSettings::Fields(FieldList& fields) {
+    SettingObject::Fields(fields);
+    fields.Add("Name", Name);
+    fields.Add("Icon", Icon);
+    fields.Add("AnimationManagerPrefab", AnimationManagerPrefab);
+    fields.Add("CharacterThemeID", CharacterThemeID);
+    fields.Add("StartTauntSFX", StartTauntSFX);
+    fields.Add("KickSFX", KickSFX);
+    fields.Add("KickHitSFX", KickHitSFX);
+    fields.Add("WeaponSFX", WeaponSFX);
+    fields.Add("WeaponMissSFX", WeaponMissSFX);
+}
+
+void CharacterSkinSetting::Fields(FieldList& fields) {
+    fields.Add("Enabled", Enabled);
+    fields.Add("CharacterID", CharacterID);
+    fields.Add("Price", Price);
+    fields.Add("Order", Order);
+}
+
+} // namespace Settings

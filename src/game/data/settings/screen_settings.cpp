@@ -1,0 +1,42 @@
+#include "game/data/settings/screen_settings.h"
+
+#include "engine/serialization/codecs.h"
+
+using namespace Engine;
+
+namespace Quenwick::Settings {
+
+AssetReference* ScreenSettings::GetScreenAsset(std::type_index type) {
+    const auto found = m_ScreensData.find(type);
+    return found == m_ScreensData.end() ? nullptr : found->second;
+}
+
+void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
+    m_ScreensData = {};
+}
+
+void ScreenSettings::Fields(FieldList& fields) {
+    SettingObject::Fields(fields);
+    fields.Add("DebugScreen", DebugScreen);
+    fields.Add("KeyServiceScreen", KeyServiceScreen);
+    fields.Add("MainMenuScreen", MainMenuScreen);
+    fields.Add("ExitScreen", ExitScreen);
+    fields.Add("RateUsScreen", RateUsScreen);
+    fields.Add("OptionsScreen", OptionsScreen);
+    fields.Add("GameScreen", GameScreen);
+    fields.Add("OkDialogScreen", OkDialogScreen);
+    fields.Add("QuestsMenuScreen", QuestsMenuScreen);
+    fields.Add("ShopScreen", ShopScreen);
+    fields.Add("DemoProductPurchasedScreen", DemoProductPurchasedScreen);
+    fields.Add("SpecialOfferScreen", SpecialOfferScreen);
+    fields.Add("OfferwallRewardScreen", OfferwallRewardScreen);
+    fields.Add("RestartScreen", RestartScreen);
+    fields.Add("SelectProfileScreen", SelectProfileScreen);
+    fields.Add("MapMenuScreen", MapMenuScreen);
+    fields.Add("NoInternetScreen", NoInternetScreen);
+    fields.Add("DeathScreen", DeathScreen);
+    fields.Add("WinScreen", WinScreen);
+    fields.Add("SkinSelectionScreen", SkinSelectionScreen);
+}
+
+} // namespace Quenwick::Settings

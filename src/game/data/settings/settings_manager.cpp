@@ -1,0 +1,37 @@
+#include "game/data/settings/settings_manager.h"
+
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/level_settings.h"
+#include "game/data/settings/screen_settings.h"
+#include "game/monetisation/quests/quest_settings_base.h"
+
+#include "framework/audio/audio_system_settings.h"
+
+using namespace Settings;
+
+namespace Quenwick::Settings {
+
+void SettingsManager::OnInitialize() {
+    Construct<Settings::GeneralSettings>("GeneralSettings");
+    Construct<Settings::ScreenSettings>("ScreenSettings");
+    Construct<Music::AudioSystemSettings>("Music");
+    Construct<Orvalis::Settings::GameLoop::SceneSettingsCollection>("Scenes");
+    Construct<PlayerCharacterSettingsCollection>("PlayerCharacters");
+    Construct<::Settings::EnemySettingsCollection>("Enemies");
+    Construct<::Settings::GameplayObjectSettingsCollection>("GameplayObjects");
+    Construct<LevelSettingsCollection>("Levels");
+    Construct<LevelThemeSettingsCollection>("LevelThemes");
+}
+
+void RegisterCatalogueTypes() {
+    BaseSettingsManager::RegisterImplementation<SettingsManager>();
+    Engine::RegisterTypes<GeneralSettings, ScreenSettings>();
+    Engine::RegisterTypes<Quests::GoalSettingsCollection>();
+    Engine::RegisterTypes<PlayerCharacterSettings, PlayerCharacterSettingsCollection>();
+    Engine::RegisterTypes<EnemySettings, EnemySettingsCollection>();
+    Engine::RegisterTypes<GameplayObjectSettings, GameplayObjectSettingsCollection>();
+    Engine::RegisterTypes<LevelSettings, LevelSettingsCollection>();
+    Engine::RegisterTypes<LevelThemeSettings, LevelThemeSettingsCollection>();
+}
+
+} // namespace Quenwick::Settings

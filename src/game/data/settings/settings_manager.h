@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/settings/base_settings_manager.h"
+
+#include "engine/core/globals.h"
+
+namespace Music {
+class AudioSystemSettings;
+}
+
+namespace Orvalis::Settings::GameLoop {
+class SceneSettingsCollection;
+}
+
+namespace Settings {
+class EnemySettingsCollection;
+class GameplayObjectSettingsCollection;
+class LevelSettingsCollection;
+class LevelThemeSettingsCollection;
+class PlayerCharacterSettingsCollection;
+} // namespace Settings
+
+namespace Quenwick::Settings {
+
+struct GeneralSettings;
+class ScreenSettings;
+
+/// The game's catalogue of settings. Each accessor gives a `Ref`, which is false while the tree is not loaded.
+class SettingsManager final : public BaseSettingsManager {
+    template <class T>
+    static Engine::Ref<T>& Child() {
+        struct Slot {
+            Engine::Ref<T> Child;
+        };
+        return Engine::Global<Slot>().Child;
+    }
+
+public:
+    static auto GeneralSettings() { return Child<Settings::GeneralSettings>(); }
+    static auto ScreenSettings() { return Child<Settings::ScreenSettings>(); }
+    static auto AudioSettings() { return Child<Music::AudioSystemSettings>(); }
+    static auto SceneSettings() { return Child<Orvalis::Settings::GameLoop::SceneSettingsCollection>(); }
+    static auto PlayerCharacterSettings() { return Child<::Settings::PlayerCharacterSettingsCollection>(); }
+    static auto EnemySettingsCollection() { return Child<::Settings::EnemySettingsCollection>(); }
+    static auto GameplayObjectSettingsCollection() { return Child<::Settings::GameplayObjectSettingsCollection>(); }
+    static auto LevelSettings() { return Child<::Settings::LevelSettingsCollection>(); }
+    static auto LevelThemeSettings() { return Child<::Settings::LevelThemeSettingsCollection>(); }
+
+private:
+    void OnInitialize() override;
+
+    template <class T>
+    void Construct(const std::string& name) {
+        Child<T>() = ConstructSettings<T>(name);
+    }
+};
+
+void RegisterCatalogueTypes();
+
+} // namespace Quenwick::Settings

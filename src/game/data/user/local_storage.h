@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/serialization/codecs.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// One file for each ID, in the folder "LocalStorage" of the data folder. A refusal by the system is thrown.
+namespace Quenwick::User::LocalStorage {
+
+std::filesystem::path GetFilePathFromId(const std::string& id);
+bool Exists(const std::string& id);
+void Clear(const std::string& id);
+
+/// Nothing if the file is missing.
+std::optional<std::string> Load(const std::string& id);
+/// Replaces the file in one step.
+void Save(const std::string& id, std::string_view text);
+
+/// A record or a plain value, from JSON. Nothing if the file is missing or empty; throws if it is malformed.
+template <class T>
+std::optional<T> Load(const std::string& id) {
+    const std::string text = Load(id).value_or("");
+    if (text.empty())
+        return std::nullopt;
+    T value{};
+    Engine::FromJson(text, value);
+    return value;
+}
+
+template <class T>
+    requires(!std::convertible_to<T, std::string_view>)
+void Save(const std::string& id, const T& value) {
+    Save(id, Engine::ToJson(value));
+}
+
+} // namespace Quenwick::User::LocalStorage

@@ -1,0 +1,72 @@
+#include "game/data/user/user.h"
+
+#include "game/data/modules/common_user_data.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+
+#include "engine/platform/preferences.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+using namespace Engine;
+using namespace Framework::Core;
+using namespace Quenwick::Settings;
+using namespace Settings;
+
+namespace Quenwick::User {
+namespace {
+
+std::vector<PlayerCharacterSettingsID> FreeCharacters(const GeneralSettings& settings) {
+    std::vector<PlayerCharacterSettingsID> characters;
+    for (const CharacterSkinSetting& skin : settings.CharacterSkins) {
+        if (skin.Price <= 0)
+            characters.push_back(skin.CharacterID);
+    }
+    return characters;
+}
+
+} // namespace
+
+Ref<User> User::CreateUser() {
+    const Ref<GameObject> object = GameObject::Create("User");
+    Scenes::KeepAcrossScenes(object);
+    return object->AddComponent<User>();
+}
+
+void User::Initialize(Ref<IContext> context) {
+    m_UserDataStorage = context->Locator()->Get<IUserDataStorage>();
+}
+
+Task<> User::InitAsync() {
+    co_await m_UserDataStorage->Load(m_Data);
+}
+
+void User::Save(bool force) {
+    m_UserDataStorage->Save(*m_Data, force);
+}
+
+void User::ClearAllData() {
+    m_UserDataStorage->Clear();
+    Preferences::DeleteAll();
+}
+
+void User::CheckInitSetup() {
+    const auto common = m_Data->CommonData;
+    if (!common->CurrentCharacterID().IsValid()) {
+        const auto settings = SettingsManager::GeneralSettings();
+        common->SetCurrentCharacter(settings->StartingCharacterID);
+        common->AddUnlockedCharacters(FreeCharacters(*settings));
+    }
+    Save();
+}
+
+void User::DownscaleTempUpdateTiers() {
+    const auto common = m_Data->CommonData;
+    bool changed = false;
+    for (const auto& track : {common->MaxMultiplierTier(), common->KickForceTier(), common->RunSpeedTier()})
+        changed |= track->DownScaleTempTier();
+    if (changed)
+        Save();
+}
+
+} // namespace Quenwick::User

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/data/user/user_data_storage.h"
+
+namespace Quenwick::User {
+
+/// The save file: one line "<key>;<version>@<JSON>" for each saved module.
+///
+/// A file that cannot be read in full never stops the game and is never lost. It is copied aside and logged; the
+/// modules that still read are kept, and the others start from their defaults.
+class UserDataLocalStorage final : public Engine::Object, public IUserDataStorage {
+public:
+    /// The file's ID in the `LocalStorage`.
+    static constexpr const char* kFileId = "SandboxUserDataModules";
+
+    Engine::Task<> Load(Engine::Ref<IUserDataSave> userDataSave) override;
+    void Save(IUserDataSave& userDataSave, bool force) override;
+    void Clear() override;
+
+private:
+    /// The modules count as saved once their text is taken, so after a failed write only this knows better.
+    bool m_WriteIsOwed = false;
+};
+
+} // namespace Quenwick::User

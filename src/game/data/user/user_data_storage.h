@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/userdata/data_manager.h"
+
+#include "engine/core/task.h"
+
+namespace Quenwick::User {
+
+/// The player's data as a storage sees it. The operations are those of `DataModules::DataManager`.
+class IUserDataSave {
+public:
+    virtual ~IUserDataSave() = default;
+
+    virtual void Load(std::string_view text) = 0;
+    virtual void Load(const DataModules::ModuleTexts& modules) = 0;
+    virtual bool Save(std::string& text, bool force) = 0;
+    virtual bool Save(DataModules::ModuleTexts& modules, bool force) = 0;
+};
+
+/// Where the player's data is kept.
+class IUserDataStorage {
+public:
+    virtual ~IUserDataStorage() = default;
+
+    virtual Engine::Task<> Load(Engine::Ref<IUserDataSave> userDataSave) = 0;
+    /// Stores nothing if nothing changed, unless forced.
+    virtual void Save(IUserDataSave& userDataSave, bool force) = 0;
+    virtual void Clear() = 0;
+};
+
+} // namespace Quenwick::User
