@@ -1,0 +1,155 @@
+#include "game/monetisation/quests/quest_system_base.h"
+
+#include "framework/core/helpers/zip_helper.h"
+#include "framework/settings/short_guid.h"
+
+#include "engine/serialization/codecs.h"
+
+#include "support/engine_test.h"
+
+using namespace Engine;
+using namespace Quenwick::Gameplay::Quests;
+using namespace Quenwick::Settings;
+using namespace Quenwick::Settings::Quests;
+using namespace testing;
+
+namespace {
+
+struct StepsGoal : Goal {
+    StepsGoal(const GoalSettingsId& id, int target) : Goal(id), Target(target) {}
+
+    void Step() {
+        if (IsListening && ++Count >= Target)
+            Finished();
+    }
+
+    float GetProgress() const override { return static_cast<float>(Count) / static_cast<float>(Target); }
+    std::string GetProgressText() const override { return {}; }
+    std::string GetDescription() const override { return {}; }
+    void OnActivate() override { IsListening = true; }
+    void OnDeActivate() override { IsListening = false; }
+    void Fields(FieldList& fields) override {
+        Goal::Fields(fields);
+        fields.Add("Target", Target);
+        fields.Add("Count", Count);
+    }
+
+    int Target;
+    int Count = 0;
+    bool IsListening = false;
+};
+
+struct StepsGoalSettings : GoalSettings {
+    std::shared_ptr<Goal> CreateGoal(const GoalSettingsId& id) const override {
+        return std::make_shared<StepsGoal>(id, 2);
+    }
+};
+
+struct Walk : QuestSettingsBase {};
+
+struct Walks : QuestSettingsCollectionBase {
+    void OnInitialize() override { CreateSettingsCollection(TypeOfSetting<Walk>()); }
+};
+
+struct WalksRoot : BaseSettingsManager {
+    void OnInitialize() override { ConstructSettings<Walks>("Walks"); }
+};
+
+struct WalkSystem : QuestSystemBase {
+    using QuestSystemBase::m_Quests;
+    void QuestFinished(Quest& quest) override { Finished.push_back(quest.ID()); }
+    std::vector<int> Finished;
+};
+
+class QuestFramework : public Testing::EngineTest {
+protected:
+    QuestFramework() {
+        RegisterTypes<WalksRoot, Walks, Walk, GoalSettingsCollection, StepsGoalSettings>();
+        Add("SettingsManager", "WalksRoot", "Root");
+        Add("Settings/Walks", "Walks", "Walks", R"(, "K": ["Long", "Idle"])");
+        Add("Settings/Walks/Long", "Walk", "Long");
+        Add("Settings/Walks/Long/Goals", "GoalSettingsCollection", "LongGoals", R"(, "K": ["Out", "Back"])");
+        Add("Settings/Walks/Long/Goals/Out", "StepsGoalSettings", "Out");
+        Add("Settings/Walks/Long/Goals/Back", "StepsGoalSettings", "Back");
+        Add("Settings/Walks/Idle", "Walk", "Idle");
+        Add("Settings/Walks/Idle/Goals", "GoalSettingsCollection", "IdleGoals");
+        BaseSettingsManager::LoadSetting(0);
+
+        for (const char* name : {"Long", "Idle"})
+            m_Quests.push_back(
+                std::make_shared<Quest>(QuestSettingsId(ShortGuid::Decode(Id(name))), m_Quests.size() + 1));
+        Activate();
+    }
+
+    static std::string Id(const char* name) { return fmt::format("{:-<21}A", name); }
+
+    static void Add(const char* path, const char* type, const char* id, const char* rest = "") {
+        AddAsset(path, fmt::format(R"({{"type": "{}", "ID": "{}"{}}})", type, Id(id), rest));
+    }
+
+    void Activate() {
+        m_System->m_Quests.assign(m_Quests.begin(), m_Quests.end());
+        m_System->ActivateQuests();
+    }
+
+    StepsGoal& LongGoal(int index) { return *m_Quests.at(0)->Goals().at(index).As<StepsGoal>(); }
+
+    QuestList m_Quests;
+    std::shared_ptr<WalkSystem> m_System = std::make_shared<WalkSystem>();
+};
+
+TEST_F(QuestFramework, AQuestIsDoneWithItsLastGoalAndCanBeClaimedOnce) {
+    Quest& quest = *m_Quests[0];
+    for (const int goal : {0, 0, 0, 1})
+        LongGoal(goal).Step();
+    EXPECT_EQ(quest.GetProgress(), 0.75f);
+    EXPECT_EQ(m_Quests[1]->GetProgress(), 0) << "it has no goals";
+    EXPECT_FALSE(m_System->ClaimReward(quest));
+    EXPECT_EQ(quest.Status(), QuestStatus::Ready) << "a refused claim must not lose the quest";
+
+    LongGoal(1).Step();
+    LongGoal(1).Finished();
+    EXPECT_THAT(m_System->Finished, ElementsAre(1));
+    EXPECT_TRUE(m_System->ClaimReward(quest));
+    EXPECT_FALSE(m_System->ClaimReward(quest));
+
+    const std::string refusal =
+        "Claiming Quest " + quest.SettingsID().GetID().ToString() + " which is not in Done state ";
+    EXPECT_THAT(TakeErrors(), ElementsAre(refusal + "Ready", refusal + "Claimed"));
+}
+
+TEST_F(QuestFramework, AStoredQuestGoesOnWhereItWas) {
+    LongGoal(0).Finished();
+    LongGoal(1).Target = 3;
+    LongGoal(1).Step();
+
+    const auto goal = [](const char* name, const char* json) {
+        return fmt::format(R"({{"SettingsId":{{"I":"{}","m_QuestId":{{"I":"{}"}}}},"Data":"{}"}})", Id(name),
+                           Id("Long"), Framework::Utilities::ZipHelper::Compress(json));
+    };
+    const std::string stored = ToJson(QuestList{m_Quests[0]});
+    EXPECT_EQ(stored, fmt::format(R"([{{"m_ID":1,"m_SettingsId":{{"I":"{}"}},"m_Status":1,"m_GoalData":[{},{}]}}])",
+                                  Id("Long"), goal("Out", R"({"Status":2,"Target":2,"Count":0})"),
+                                  goal("Back", R"({"Status":1,"Target":3,"Count":1})")));
+
+    FromJson(stored, m_Quests);
+    Activate();
+    EXPECT_FALSE(LongGoal(0).IsListening);
+    LongGoal(1).Step();
+    EXPECT_THAT(m_System->Finished, IsEmpty()) << "the stored target wins over the settings";
+    LongGoal(1).Step();
+    EXPECT_THAT(m_System->Finished, ElementsAre(1));
+}
+
+TEST_F(QuestFramework, AStoredQuestWhoseSettingsAreGoneIsDropped) {
+    const std::string stored = ToJson(m_Quests);
+    for (const char* gone : {"Long", "Back"}) {
+        std::string text = stored;
+        text.replace(text.find(Id(gone)), Id(gone).size(), Id("Gone"));
+        FromJson(text, m_Quests);
+        EXPECT_THAT(m_Quests, ElementsAre(Pointee(Property(&Quest::ID, 2))));
+        EXPECT_THAT(TakeErrors(), Contains(StartsWith("Missing SettingsID")).Times(1));
+    }
+}
+
+} // namespace
