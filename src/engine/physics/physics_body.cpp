@@ -152,10 +152,14 @@ void PhysicsBody::SetVelocity(const Vector3& velocity) {
 }
 
 void PhysicsBody::FollowTransform() {
-    const std::uint32_t version = m_Collider->GetTransform()->PoseVersion();
-    if (std::exchange(m_PoseVersion, version) == version)
+    const Transform& transform = *m_Collider->GetTransform();
+    if (std::exchange(m_PoseVersion, transform.PoseVersion()) == transform.PoseVersion())
         return;
     UpdateShape();
+    // A body that was only resized flies on.
+    if (m_WrittenPose == std::pair(transform.Position(), transform.Rotation()))
+        return;
+    m_WrittenPose.reset();
     if (m_Role == Role::Kinematic && Time::Frame() > m_FirstFrame + 1)
         m_Target = PoseOfTransform();
     else
@@ -183,6 +187,7 @@ void PhysicsBody::WriteTransform(float share) {
     transform.SetRotation(FromBullet(pose.getRotation()));
     transform.SetPosition(FromBullet(pose * -ToBullet(m_Collider->Center() * transform.WorldScale())));
     m_PoseVersion = transform.PoseVersion();
+    m_WrittenPose = {transform.Position(), transform.Rotation()};
 }
 
 std::optional<SweepHit> PhysicsBody::Sweep(const Vector3& offset, const Vector3& direction, float distance) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -89,6 +90,8 @@ private:
     std::unique_ptr<btConvexShape> m_Shape;
     btRigidBody m_Body;
     std::uint32_t m_PoseVersion = 0;
+    /// What the simulation last gave the transform.
+    std::optional<std::pair<Vector3, Quaternion>> m_WrittenPose;
 
     /// Where a kinematic body is heading; where a dynamic one was before the last step.
     btTransform m_Target;

@@ -13,6 +13,7 @@
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/prop_components.h"
 #include "game/gameplay/scenery/road_generator.h"
+#include "game/gameplay/scenery/wall_burst_effect.h"
 
 using namespace Engine;
 
@@ -24,7 +25,7 @@ void RegisterGameplayTypes() {
     RegisterTypes<StepOnButton, TrapAnimator, TrapTrigger>();
     RegisterTypes<CameraShakeController>();
     RegisterTypes<BreakableWallBuilder, RandomColorSelector, RandomTransformUtility, RoadGenerator,
-                  RoadGeneratorAdvanced, SimpleRotator>();
+                  RoadGeneratorAdvanced, SimpleRotator, WallBurstEffect>();
 }
 
 } // namespace Gameplay
