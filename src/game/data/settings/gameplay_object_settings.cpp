@@ -15,4 +15,10 @@ void GameplayObjectSettings::Fields(FieldList& fields) {
     fields.Add("Depth", Depth);
 }
 
+void GameplayObjectSettings::OnAfterDeserialize() {
+    SettingObject::OnAfterDeserialize();
+    if (Depth < 0)
+        throw std::invalid_argument("Depth must not be negative");
+}
+
 } // namespace Settings

@@ -17,6 +17,7 @@ struct GameplayObjectSettings final : Quenwick::Settings::SettingObject {
     float Depth = 1;
 
     void Fields(Engine::FieldList& fields) override;
+    void OnAfterDeserialize() override;
 };
 
 class GameplayObjectSettingsCollection final : public Quenwick::Settings::SettingsCollection<GameplayObjectSettings> {};

@@ -37,6 +37,16 @@ void LevelSettings::Fields(FieldList& fields) {
     fields.Add("GameplayObjects", GameplayObjects);
 }
 
+void LevelSettings::OnAfterDeserialize() {
+    SettingObject::OnAfterDeserialize();
+    constexpr float kLeastSpace = 0.01f;
+    const auto [shortest, longest] = std::minmax(SpaceSegmentLengthFromTo.x, SpaceSegmentLengthFromTo.y);
+    if (shortest < 0 || longest < kLeastSpace)
+        throw std::invalid_argument("SpaceSegmentLengthFromTo must lead forward along the road");
+    if (std::min(EnemySpacingFromTo.x, EnemySpacingFromTo.y) < 0)
+        throw std::invalid_argument("EnemySpacingFromTo must not be negative");
+}
+
 Ref<ISettingsCollection> LevelSettingsID::GetCollection() const {
     return BaseSettingsManager::Get<LevelSettingsCollection>();
 }

@@ -55,6 +55,8 @@ struct LevelSettings final : Quenwick::Settings::SettingObject {
     std::vector<LevelGameplayObject> GameplayObjects;
 
     void Fields(Engine::FieldList& fields) override;
+    /// Refuses lengths with which the generator might never reach the end of the road.
+    void OnAfterDeserialize() override;
 };
 
 class LevelSettingsID : public Quenwick::Settings::SettingsID<LevelSettings> {

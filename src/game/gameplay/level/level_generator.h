@@ -5,7 +5,6 @@
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/level_theme_settings.h"
 #include "game/gameplay/level/level_dimensions.h"
-#include "game/gameplay/level/level_entries.h"
 
 #include <optional>
 #include <vector>
@@ -52,7 +51,7 @@ public:
 
     /// Fills a stretch of road with segments, each a line of enemies, one object or nothing.
     void SpawnLevelPart(float zFrom, float zTo, const Settings::LevelSettings& levelSetup, float roadHalfWidth);
-    Engine::Ref<EnemyController> SpawnEnemy(const Engine::Vector3& position, const LevelEnemy& enemyItem,
+    Engine::Ref<EnemyController> SpawnEnemy(const Engine::Vector3& position, const Settings::LevelEnemy& enemyItem,
                                             const std::optional<Engine::Quaternion>& rotation = std::nullopt);
     Engine::Ref<EnemyController> SpawnFinalGuy(const Settings::EnemySettingsID& enemyID,
                                                const Engine::Vector3& position);
