@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// A and D are places on the keyboard, whatever its layout prints on them.
-enum class Key { A, D, LeftArrow, RightArrow, Escape, Return, Backspace, Delete, Home, End };
+enum class Key { A, D, K, U, LeftArrow, RightArrow, Escape, Return, Backspace, Delete, Home, End };
 
 /// Positions are in screen pixels, from the bottom left.
 struct PointerMoveEvent {

@@ -70,6 +70,10 @@ std::optional<Key> ToKey(const SDL_Keysym& key) {
     if (key.scancode == SDL_SCANCODE_D)
         return Key::D;
     switch (key.sym) {
+    case SDLK_k:
+        return Key::K;
+    case SDLK_u:
+        return Key::U;
     case SDLK_LEFT:
         return Key::LeftArrow;
     case SDLK_RIGHT:
