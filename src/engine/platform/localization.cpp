@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
-#include "engine/platform/preferences.h"
 #include "engine/serialization/codecs.h"
 #include "engine/serialization/type_registry.h"
 
@@ -12,7 +11,6 @@ namespace Engine {
 namespace {
 
 const std::string kTablePath = "Texts/Terms";
-const std::string kLanguagePreference = "Language";
 
 struct Language {
     std::string Name;
@@ -52,6 +50,7 @@ struct TermTable : Object {
 
 struct State {
     Ref<TermTable> Table;
+    std::string ChosenLanguage;
 };
 
 const TermTable& Table() {
@@ -62,7 +61,7 @@ const TermTable& Table() {
 }
 
 const Language& Current() {
-    const Language* chosen = Table().Find(Preferences::GetString(kLanguagePreference));
+    const Language* chosen = Table().Find(Global<State>().ChosenLanguage);
     return chosen ? *chosen : Table().Languages.front();
 }
 
@@ -93,7 +92,7 @@ std::string Localization::CurrentLanguage() {
 
 void Localization::SetCurrentLanguage(std::string_view language) {
     if (const Language* known = Table().Find(language))
-        Preferences::SetString(kLanguagePreference, known->Name);
+        Global<State>().ChosenLanguage = known->Name;
 }
 
 void InstallLocalization() {

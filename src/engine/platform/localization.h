@@ -18,7 +18,7 @@ std::vector<std::string> GetAllLanguages();
 bool HasLanguage(std::string_view language);
 
 std::string CurrentLanguage();
-/// Does nothing for a language that `HasLanguage` denies. The choice is kept in the preferences.
+/// Does nothing for a language that `HasLanguage` denies.
 void SetCurrentLanguage(std::string_view language);
 
 } // namespace Engine::Localization

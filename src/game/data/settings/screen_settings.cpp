@@ -1,5 +1,11 @@
 #include "game/data/settings/screen_settings.h"
 
+#include "game/gui/dialogs/exit_screen.h"
+#include "game/gui/dialogs/no_internet_screen.h"
+#include "game/gui/dialogs/ok_dialog_screen.h"
+#include "game/gui/dialogs/rate_us_screen.h"
+#include "game/gui/dialogs/restart_screen.h"
+
 #include "engine/serialization/codecs.h"
 
 using namespace Engine;
@@ -12,7 +18,13 @@ AssetReference* ScreenSettings::GetScreenAsset(std::type_index type) {
 }
 
 void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
-    m_ScreensData = {};
+    m_ScreensData = {
+        {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
+        {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},
+        {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
+        {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
+        {typeid(::Gui::Screens::NoInternetScreen), &NoInternetScreen},
+    };
 }
 
 void ScreenSettings::Fields(FieldList& fields) {

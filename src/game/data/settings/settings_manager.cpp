@@ -6,12 +6,16 @@
 #include "game/monetisation/quests/quest_settings_base.h"
 
 #include "framework/audio/audio_system_settings.h"
+#include "framework/cryptovalues/crypto_core.h"
 
 using namespace Settings;
 
 namespace Quenwick::Settings {
 
 void SettingsManager::OnInitialize() {
+    // Broken keys must stop the start-up here, before they can pass for a damaged save file.
+    Framework::CryptoValues::Runtime::CryptoSettings::Get();
+
     Construct<Settings::GeneralSettings>("GeneralSettings");
     Construct<Settings::ScreenSettings>("ScreenSettings");
     Construct<Music::AudioSystemSettings>("Music");
