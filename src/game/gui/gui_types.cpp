@@ -5,6 +5,8 @@
 #include "game/gui/dialogs/ok_dialog_screen.h"
 #include "game/gui/dialogs/rate_us_screen.h"
 #include "game/gui/dialogs/restart_screen.h"
+#include "game/gui/dialogs/select_profile_screen.h"
+#include "game/gui/options/options_screen.h"
 #include "game/gui/options/toggle_button_widget.h"
 #include "game/gui/options/velmor_toggle_widget.h"
 #include "game/gui/widgets/currency_widget.h"
@@ -13,6 +15,8 @@
 #include "game/gui/widgets/progress_bar_widget.h"
 #include "game/gui/widgets/rect_mask_2d_advanced.h"
 #include "game/gui/widgets/smart_content_size_fitter.h"
+#include "game/gui/widgets/user_coins_widget.h"
+#include "game/gui/widgets/velmor_progress_bar_widget.h"
 
 #include "engine/serialization/type_registry.h"
 
@@ -23,9 +27,10 @@ using namespace Gui::Widgets;
 namespace Orvalis::Game::Gui {
 
 void RegisterGuiTypes() {
-    RegisterTypes<ExitScreen, NoInternetScreen, OkDialogScreen, RateUsScreen, RestartScreen>();
-    RegisterTypes<ToggleButtonWidget, VelmorToggleWidget>();
-    RegisterTypes<CurrencyWidget, LevelBadgeWidget, RectMask2DAdvanced, Widget::ProgressBarWidget>();
+    RegisterTypes<ExitScreen, NoInternetScreen, OkDialogScreen, RateUsScreen, RestartScreen, SelectProfileScreen>();
+    RegisterTypes<OptionsScreen, ToggleButtonWidget, VelmorToggleWidget>();
+    RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();
+    RegisterTypes<CurrencyWidget, UserCoinsWidget>();
     RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
 
     using AnimatedBar = Quenwick::Gui::ProgressBarWidget;

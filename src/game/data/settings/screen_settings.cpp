@@ -5,6 +5,8 @@
 #include "game/gui/dialogs/ok_dialog_screen.h"
 #include "game/gui/dialogs/rate_us_screen.h"
 #include "game/gui/dialogs/restart_screen.h"
+#include "game/gui/dialogs/select_profile_screen.h"
+#include "game/gui/options/options_screen.h"
 
 #include "engine/serialization/codecs.h"
 
@@ -21,8 +23,10 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
     m_ScreensData = {
         {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
         {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},
+        {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
         {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
+        {typeid(::Gui::Screens::SelectProfileScreen), &SelectProfileScreen},
         {typeid(::Gui::Screens::NoInternetScreen), &NoInternetScreen},
     };
 }
