@@ -10,6 +10,7 @@
 #include "game/gameplay/objects/step_on_button.h"
 #include "game/gameplay/objects/trap_animator.h"
 #include "game/gameplay/objects/trap_trigger.h"
+#include "game/gameplay/player/player_animation_manager.h"
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/prop_components.h"
 #include "game/gameplay/scenery/road_generator.h"
@@ -21,7 +22,7 @@ namespace Gameplay {
 
 void RegisterGameplayTypes() {
     RegisterTypes<AnimEventsBehaviour, CharacterCollision, EquipSelector, StepSFXBehaviour>();
-    RegisterTypes<EnemyAnimationManager>();
+    RegisterTypes<EnemyAnimationManager, PlayerAnimationManager>();
     RegisterTypes<StepOnButton, TrapAnimator, TrapTrigger>();
     RegisterTypes<CameraShakeController>();
     RegisterTypes<BreakableWallBuilder, RandomColorSelector, RandomTransformUtility, RoadGenerator,
