@@ -1,9 +1,10 @@
 #include "game/game_types.h"
 
 #include "framework/framework_types.h"
+#include "game/data/settings/settings_manager.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/gui/gui_types.h"
-#include "game/data/settings/settings_manager.h"
+#include "game/shell/shell_types.h"
 
 namespace Orvalis::Game {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     Framework::RegisterFrameworkTypes();
     Gameplay::RegisterGameplayTypes();
     Gui::RegisterGuiTypes();
+    RegisterShellTypes();
     Quenwick::Settings::RegisterCatalogueTypes();
 }
 

@@ -6,6 +6,8 @@
 #include "game/gui/dialogs/rate_us_screen.h"
 #include "game/gui/dialogs/restart_screen.h"
 #include "game/gui/dialogs/select_profile_screen.h"
+#include "game/gui/menus/main_menu_screen.h"
+#include "game/gui/menus/map_menu_screen.h"
 #include "game/gui/options/options_screen.h"
 #include "game/gui/options/toggle_button_widget.h"
 #include "game/gui/options/velmor_toggle_widget.h"
@@ -27,6 +29,7 @@ using namespace Gui::Widgets;
 namespace Orvalis::Game::Gui {
 
 void RegisterGuiTypes() {
+    RegisterTypes<MainMenuScreen, MapMenuScreen>();
     RegisterTypes<ExitScreen, NoInternetScreen, OkDialogScreen, RateUsScreen, RestartScreen, SelectProfileScreen>();
     RegisterTypes<OptionsScreen, ToggleButtonWidget, VelmorToggleWidget>();
     RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();

@@ -6,6 +6,8 @@
 #include "game/gui/dialogs/rate_us_screen.h"
 #include "game/gui/dialogs/restart_screen.h"
 #include "game/gui/dialogs/select_profile_screen.h"
+#include "game/gui/menus/main_menu_screen.h"
+#include "game/gui/menus/map_menu_screen.h"
 #include "game/gui/options/options_screen.h"
 
 #include "engine/serialization/codecs.h"
@@ -21,12 +23,14 @@ AssetReference* ScreenSettings::GetScreenAsset(std::type_index type) {
 
 void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
     m_ScreensData = {
+        {typeid(Orvalis::Game::Gui::MainMenuScreen), &MainMenuScreen},
         {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
         {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},
         {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
         {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
         {typeid(::Gui::Screens::SelectProfileScreen), &SelectProfileScreen},
+        {typeid(Orvalis::Game::Gui::MapMenuScreen), &MapMenuScreen},
         {typeid(::Gui::Screens::NoInternetScreen), &NoInternetScreen},
     };
 }

@@ -1,0 +1,65 @@
+#include "game/gui/menus/main_menu_screen.h"
+
+#include "game/channel_id.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/user/user.h"
+#include "game/gui/options/options_screen.h"
+#include "game/shell/scenes/game_scene_service.h"
+
+#include "engine/core/log.h"
+#include "engine/serialization/codecs.h"
+#include "engine/ui/controls/button.h"
+
+using namespace Engine;
+using namespace Framework::Core;
+
+namespace Orvalis::Game::Gui {
+
+void MainMenuScreen::Fields(FieldList& fields) {
+    ScreenView::Fields(fields);
+    fields.Add("m_StartGamePointerListener", m_StartGamePointerListener);
+    fields.Add("m_QuestsButton", m_QuestsButton);
+    fields.Add("m_OptionsButton", m_OptionsButton);
+    fields.Add("m_ShopButton", m_ShopButton);
+    fields.Add("m_AdsButton", m_AdsButton);
+    fields.Add("m_SkinSelection", m_SkinSelection);
+    fields.Add("m_SkinAvailableNotification", m_SkinAvailableNotification);
+    fields.Add("m_GameButton", m_GameButton);
+    fields.Add("m_GameButtonMultiscene", m_GameButtonMultiscene);
+}
+
+void MainMenuScreen::Initialize(Ref<IContext> context) {
+    const auto connect = [this](const Ref<Button>& button, void (MainMenuScreen::*onClick)()) {
+        if (button)
+            button->OnClick.Add({this, onClick});
+    };
+    connect(m_OptionsButton, &MainMenuScreen::Options);
+
+    m_User = context->Locator()->Get<Quenwick::User::User>();
+    m_GameSceneService = context->Locator()->Get<::Game::Services::GameSceneService>();
+    Messages::Subscribe(ChannelId::CURRENCY_CHANGED, {this, &MainMenuScreen::RefreshSkinNotification});
+    m_User->Save();
+}
+
+void MainMenuScreen::DeInitialize() {
+    Messages::Unsubscribe(ChannelId::CURRENCY_CHANGED, {this, &MainMenuScreen::RefreshSkinNotification});
+}
+
+void MainMenuScreen::RefreshSkinNotification() {
+    m_SkinAvailableNotification->SetActive(m_User->Data()->CommonData->CanUnlockNextSkin());
+}
+
+void MainMenuScreen::Options() {
+    m_ScreenHolder->Show(OptionsScreen::ID, true);
+}
+
+Task<> MainMenuScreen::VisitMap() {
+    const auto operation = m_GameSceneService->LoadMap(GameLoop::LoadingType::Additive);
+    LogInfo("Start");
+    co_await operation->WaitForSceneActivate();
+    LogInfo("Start after");
+    co_await operation->WaitForSceneDeActivate();
+    LogInfo("Finish after");
+}
+
+} // namespace Orvalis::Game::Gui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/shell/commands/popup_command_service.h"
+
+namespace Orvalis::Game::Service {
+
+/// Runs the popups when the main menu comes on top, and a purchase whenever the player asks for one.
+class MainSceneCommandService final : public PopupCommandService {
+public:
+    void OnScreenChanged(ScreenType fromScreen, ScreenType toScreen);
+
+private:
+    Framework::Commands::CommandList CreateBasicScreenCommands() const override;
+    void Subscribe() override {}
+    void Unsubscribe() override {}
+};
+
+} // namespace Orvalis::Game::Service

@@ -1,0 +1,81 @@
+#include "game/shell/game.h"
+
+#include "game/data/modules/common_user_data.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/user.h"
+#include "game/data/user/user_data_local_storage.h"
+#include "game/shell/scenes/game_scene_service.h"
+#include "game/shell/services/audio_service.h"
+#include "game/shell/services/dynamic_fps_service.h"
+#include "game/shell/services/server_time_service.h"
+
+#include "framework/audio/audio_manager.h"
+#include "framework/core/services/id_service.h"
+#include "framework/core/services/init_service.h"
+
+#include "engine/runtime/saturating.h"
+
+using namespace Engine;
+using namespace Framework::Core;
+using namespace Quenwick::User;
+using Game::Services::GameSceneService;
+using Quenwick::Settings::SettingsManager;
+
+namespace Orvalis::Game {
+
+namespace {
+
+constexpr std::uint32_t kSettingsGroup = 0;
+
+void CountSession(DataModules::CommonUserData& data) {
+    data.SessionCounter = SaturatingAdd(data.SessionCounter, 1);
+    data.MarkAsDirty();
+}
+
+} // namespace
+
+Task<> Game::InitFlow() {
+    SettingsManager::LoadSetting(kSettingsGroup);
+    ConstructContext();
+    co_await ConstructServices();
+
+    const Ref<ILocator> locator = m_Context->Locator();
+    co_await locator->Get<InitService>()->InitAsync();
+
+    const Ref<User> user = locator->Get<User>();
+    co_await user->InitAsync();
+    CountSession(*user->Data()->CommonData);
+
+    co_await m_ServiceManager->Start();
+    user->Save(true);
+
+    const Ref<GameSceneService> scenes = locator->Get<GameSceneService>();
+    co_await scenes->InitFirstScene();
+    scenes->LoadMainMenu(GameLoop::LoadingType::Single);
+}
+
+Dependencies Game::GetServices() {
+    return {
+        std::make_shared<InitService>(),
+        User::CreateUser(),
+        std::make_shared<IdService>(),
+        std::make_shared<UserDataLocalStorage>(),
+        std::make_shared<Service::DynamicFpsService>(),
+        std::make_shared<Music::AudioManager>(),
+        std::make_shared<Services::AudioService>(),
+        std::make_shared<GameSceneService>(),
+        std::make_shared<Service::ServerTimeService>(),
+    };
+}
+
+void Game::ConstructContext() {
+    m_GameContext = std::make_shared<GameContext>();
+    m_Context = m_GameContext;
+    GameBase::ConstructContext();
+}
+
+void Game::LocatorToContext(const Ref<ILocator>& locator) {
+    m_GameContext->SetLocator(locator);
+}
+
+} // namespace Orvalis::Game

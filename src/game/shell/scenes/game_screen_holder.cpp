@@ -1,0 +1,48 @@
+#include "game/shell/scenes/game_screen_holder.h"
+
+#include "game/shell/commands/main_scene_command_service.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/serialization/codecs.h"
+#include "engine/ui/canvas.h"
+
+using namespace Engine;
+
+namespace Orvalis::Game {
+
+namespace {
+
+/// A height on the screen, in the units of the canvas that the rectangle is on.
+float ToCanvasUnits(const Ref<RectTransform>& rect, float pixels) {
+    const Ref<Canvas> canvas = rect->GetComponentInParent<Canvas>();
+    return canvas ? pixels / canvas->ScreenScale() : pixels;
+}
+
+} // namespace
+
+void GameScreenHolder::Fields(FieldList& fields) {
+    SceneScreenHolder::Fields(fields);
+    fields.Add("m_ScreensRootTransform", m_ScreensRootTransform);
+    fields.Add("m_BannerBackground", m_BannerBackground);
+}
+
+void GameScreenHolder::Initialize(Ref<Framework::Core::IContext> context) {
+    m_CommandService = context->Locator()->Get<Service::MainSceneCommandService>();
+    SceneScreenHolder::Initialize(context);
+}
+
+void GameScreenHolder::ProcessBannerHeight(float bannerHeightPixels) {
+    if (const Ref<RectTransform>& screens = m_ScreensRootTransform)
+        screens->SetOffsets({0, ToCanvasUnits(screens, bannerHeightPixels)}, screens->OffsetMax());
+
+    if (const Ref<RectTransform>& backdrop = m_BannerBackground) {
+        backdrop->SetOffsets(backdrop->OffsetMin(), {0, ToCanvasUnits(backdrop, bannerHeightPixels)});
+        backdrop->GetGameObject()->SetActive(bannerHeightPixels > 0);
+    }
+}
+
+void GameScreenHolder::OnTopScreenChanged(ScreenType fromScreen, ScreenType toScreen) {
+    m_CommandService->OnScreenChanged(fromScreen, toScreen);
+}
+
+} // namespace Orvalis::Game

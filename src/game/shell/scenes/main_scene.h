@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/gameloop/base_scene.h"
+
+#include <vector>
+
+namespace Engine {
+class Camera;
+}
+
+namespace Orvalis::Game {
+
+class GameScreenHolder;
+
+/// The root of the scene in which the game is played. Its camera is on only while the scene is active.
+class MainScene final : public GameLoop::BaseScene {
+public:
+    void Fields(Engine::FieldList& fields) override;
+
+    Engine::Task<> Initialize(Engine::Ref<Framework::Core::IContext> gameContext) override;
+    /// Ends once the main menu is shown.
+    Engine::Task<> StartScene() override;
+    Engine::Task<> Activate(std::shared_ptr<Framework::Core::RuntimeDataDelivery> dataDelivery) override;
+    void DeActivate() override;
+
+private:
+    Framework::Core::Dependencies RegisterServices() override;
+    Engine::Task<> LoadScreen();
+
+    Engine::Ref<Engine::Camera> m_Camera;
+    Engine::Ref<GameScreenHolder> m_GameScreenHolder;
+    /// Further components of the scene that are services, the camera manager and the slow motion among them.
+    std::vector<Engine::Ref<Engine::Object>> m_AditionalServices;
+};
+
+} // namespace Orvalis::Game

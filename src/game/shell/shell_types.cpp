@@ -1,0 +1,23 @@
+#include "game/shell/shell_types.h"
+
+#include "game/shell/game.h"
+#include "game/shell/scenes/game_screen_holder.h"
+#include "game/shell/scenes/init_scene.h"
+#include "game/shell/scenes/loading_scene.h"
+#include "game/shell/scenes/main_scene.h"
+#include "game/shell/scenes/map_scene.h"
+#include "game/shell/services/server_time_service.h"
+
+#include "engine/serialization/type_registry.h"
+
+using namespace Engine;
+
+namespace Orvalis::Game {
+
+void RegisterShellTypes() {
+    RegisterTypes<Game, Service::ServerTimeSettings>();
+    RegisterTypes<GameLoop::BaseScene, InitScene, LoadingScene, MainScene, MapScene>();
+    RegisterTypes<InitScreenHolder, GameScreenHolder, MapScreenHolder>();
+}
+
+} // namespace Orvalis::Game

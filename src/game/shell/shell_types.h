@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvalis::Game {
+
+void RegisterShellTypes();
+
+} // namespace Orvalis::Game
