@@ -8,6 +8,7 @@
 #include "game/gui/dialogs/select_profile_screen.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/gui/menus/map_menu_screen.h"
+#include "game/gui/options/audio_toggle_widgets.h"
 #include "game/gui/options/options_screen.h"
 #include "game/gui/options/toggle_button_widget.h"
 #include "game/gui/options/velmor_toggle_widget.h"
@@ -31,7 +32,7 @@ namespace Orvalis::Game::Gui {
 void RegisterGuiTypes() {
     RegisterTypes<MainMenuScreen, MapMenuScreen>();
     RegisterTypes<ExitScreen, NoInternetScreen, OkDialogScreen, RateUsScreen, RestartScreen, SelectProfileScreen>();
-    RegisterTypes<OptionsScreen, ToggleButtonWidget, VelmorToggleWidget>();
+    RegisterTypes<OptionsScreen, ToggleButtonWidget, ToggleMusicWidget, ToggleSFXWidget, VelmorToggleWidget>();
     RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();
     RegisterTypes<CurrencyWidget, UserCoinsWidget>();
     RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
