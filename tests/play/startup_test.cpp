@@ -1,0 +1,116 @@
+#include "game/data/modules/common_user_data.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/user.h"
+#include "game/gui/widgets/progress_bar_widget.h"
+
+#include "framework/audio/audio_system_settings.h"
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/scene/scene.h"
+
+#include "support/play_test.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace Engine;
+using Quenwick::User::User;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+namespace {
+
+class StartUp : public Testing::PlayTest {
+protected:
+    std::string SaveFile() const {
+        std::ostringstream text;
+        text << std::ifstream(Folder() / "LocalStorage/SandboxUserDataModules.dat").rdbuf();
+        return text.str();
+    }
+
+    auto Progress() { return Game().Service<User>()->Data()->CommonData; }
+
+    /// The music's and the effects' volume, in decibels.
+    static std::vector<float> Volumes() {
+        const auto audio = Quenwick::Settings::SettingsManager::AudioSettings();
+        return {audio->MusicMixerGroup->Mixer()->GetFloat(audio->MusicVolumeParameter),
+                audio->SFXMixerGroup->Mixer()->GetFloat(audio->SFXVolumeParameter)};
+    }
+};
+
+TEST_F(StartUp, AFirstLaunchWritesTheSaveFileBeforeItLoadsAScene) {
+    Game().RunUntil([] { return static_cast<bool>(Scenes::Find("Loading")); }, "the loading scene");
+
+    std::string sixLines;
+    for (const char* key : {"CommonData", "MiniNotif", "Quests", "Currencies", "Shop", "Statistic"})
+        sixLines += key + std::string(";1@\\{[^ ;\n]*\\}\n");
+    EXPECT_THAT(SaveFile(), MatchesRegex(sixLines));
+    EXPECT_THAT(
+        SaveFile(),
+        testing::StartsWith(R"(CommonData;1@{"RateUsDialogRated":0,"RateUsDialogShowCount":0,"SessionCounter":1,)"));
+}
+
+TEST_F(StartUp, TheLoadingBarFillsAndLeavesOnlyTheMainScene) {
+    std::vector<float> fills;
+    Game().OnFrame = [&] {
+        if (const auto bar = Scenes::FindComponent<Orvalis::Game::Gui::Widget::ProgressBarWidget>(Inactive::Include))
+            fills.push_back(bar->FillAmount());
+    };
+    Play("wait:MainMenuScreen seconds:0.2");
+
+    ASSERT_FALSE(fills.empty());
+    EXPECT_LT(fills.front(), 0.5f);
+    EXPECT_FLOAT_EQ(fills.back(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_FALSE(Scenes::Find("Init"));
+    EXPECT_FALSE(Scenes::Find("Loading"));
+}
+
+TEST_F(StartUp, ASecondLaunchReadsTheProgressBackAndCountsTheSession) {
+    Play("wait:MainMenuScreen");
+    Progress()->AddCoins(1234);
+    Progress()->AddLevel(2);
+    Game().Service<User>()->Save();
+    Quit();
+
+    Play("wait:MainMenuScreen");
+    EXPECT_EQ(Progress()->Coins(), 1234);
+    EXPECT_EQ(Progress()->Level(), 2);
+    EXPECT_EQ(Progress()->SessionCounter, 2);
+}
+
+TEST_F(StartUp, MutingSurvivesARestart) {
+    Play("wait:MainMenuScreen tap:m_OptionsButton wait:OptionsScreen tap:ToggleMusicWidget.m_HandleButton");
+    EXPECT_THAT(Volumes(), ElementsAre(-80, 0));
+    Quit();
+
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(Volumes(), ElementsAre(-80, 0));
+    Play("tap:m_OptionsButton wait:OptionsScreen tap:ToggleMusicWidget.m_HandleButton "
+         "tap:ToggleSFXWidget.m_HandleButton");
+    Quit();
+
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(Volumes(), ElementsAre(0, -80));
+}
+
+TEST_F(StartUp, BackOnTheMainMenuAsksBeforeItQuits) {
+    Play("wait:MainMenuScreen key:Escape wait:ExitScreen key:Escape wait:MainMenuScreen");
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Play("key:Escape wait:ExitScreen tap:m_OkButton");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(StartUp, QuittingAtAnyMomentOfItEndsCleanly) {
+    bool menuIsUp = false;
+    for (int frames = 1; !menuIsUp; ++frames) {
+        ASSERT_LT(frames, 120);
+        Game().Step(frames);
+        menuIsUp = Game().TopScreenName() == "MainMenuScreen" && !Scenes::Find("Loading");
+        Game().Quit();
+        EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::HasSubstr("Was not fully Initialized!!!")));
+        Quit();
+    }
+}
+
+} // namespace
