@@ -1,0 +1,106 @@
+#include "game/channel_id.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/user/user.h"
+#include "game/gui/dialogs/ok_dialog_screen.h"
+#include "game/gui/dialogs/rate_us_screen.h"
+#include "game/gui/dialogs/select_profile_screen.h"
+#include "game/gui/options/audio_toggle_widgets.h"
+#include "game/gui/widgets/user_coins_widget.h"
+
+#include "engine/platform/display.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+#include "support/play_test.h"
+
+using namespace Engine;
+using namespace Orvalis::Game::Gui;
+using ::Gui::Screens::OkDialogScreen;
+using ::Gui::Screens::SelectProfileScreen;
+using testing::ElementsAre;
+
+namespace {
+
+class DialogsTest : public Testing::PlayTest {
+protected:
+    DialogsTest() { Play("wait:MainMenuScreen"); }
+
+    Ref<Framework::Screens::Core::IScreenHolder> Screens() {
+        return Game().Service<Framework::Screens::Core::IScreenHolder>();
+    }
+
+    /// A component of the top screen's nearest object of that name.
+    template <class T>
+    Ref<T> Find(std::string_view name) {
+        return Game().TopScreen()->GetTransform()->FindNearest(name).at(0)->GetComponent<T>();
+    }
+};
+
+TEST_F(DialogsTest, MutingTheMusicSurvivesARestart) {
+    Play("tap:m_OptionsButton wait:OptionsScreen");
+    EXPECT_FALSE(Find<Button>("Debug")->IsActiveAndEnabled());
+    Play("tap:ToggleMusicWidget.m_HandleButton");
+    Game().Tap(Find<Button>("Done"));
+    Play("wait:MainMenuScreen");
+    Quit();
+
+    Play("wait:MainMenuScreen tap:m_OptionsButton wait:OptionsScreen");
+    EXPECT_FALSE(Find<ToggleMusicWidget>("Music")->IsOn());
+    EXPECT_TRUE(Find<ToggleSFXWidget>("Sound")->IsOn());
+    EXPECT_TRUE(Game().Service<Orvalis::Game::Services::AudioService>()->MusicMuted());
+}
+
+TEST_F(DialogsTest, AMessageDropsInFromAboveTheScreenAndClosesOnItsButton) {
+    Screens()->Show(OkDialogScreen::ID, std::string("No Video available."), true);
+    Game().RunUntil([&] { return Game().TopScreen().As<OkDialogScreen>() && Game().TopScreen()->IsActiveAndEnabled(); },
+                    "the dialog");
+    EXPECT_GT(Ui::ScreenRect(*Find<RectTransform>("Dialog")).Y, Display::Height());
+
+    Play("wait:OkDialogScreen");
+    EXPECT_EQ(Find<RectTransform>("Panel")->LocalPosition(), Vector3(0));
+    EXPECT_EQ(Find<Text>("Message")->GetText(), "No Video available.");
+    Play("tap:m_OkButton wait:MainMenuScreen");
+
+    Screens()->Show(SelectProfileScreen::ID, true);
+    Play("wait:SelectProfileScreen tap:m_LocalButton wait:MainMenuScreen");
+}
+
+TEST_F(DialogsTest, OnlyTheExitDialogsOwnButtonQuits) {
+    Play("key:Escape wait:ExitScreen key:Escape wait:MainMenuScreen key:Escape wait:ExitScreen");
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Play("tap:m_OkButton");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(DialogsTest, EachRatingStartsAfreshAndOnlyTheButtonsReportIt) {
+    const auto reports = std::make_shared<std::vector<std::pair<bool, int>>>();
+    Framework::Core::Messages::Subscribe(ChannelId::Analytics::ON_RATE_US_CLOSED,
+                                         [reports](bool rated, int stars) { reports->emplace_back(rated, stars); });
+
+    using enum RateUsScreen::CloseState;
+    for (const auto& [steps, state] : {std::pair{"tap:Star4Button tap:RateButton", RateUsClicked},
+                                       {"tap:Star5Button key:Escape", RateUsLater},
+                                       {"tap:Star2Button tap:LaterButton", RateUsLater}}) {
+        Screens()->Show(RateUsScreen::ID, true);
+        Play("wait:RateUsScreen");
+        const auto screen = Game().TopScreen().As<RateUsScreen>();
+        EXPECT_EQ(screen->Stars(), 0);
+        EXPECT_FALSE(Find<Button>("Rate")->IsActiveAndEnabled());
+
+        Play(steps);
+        Play("wait:MainMenuScreen");
+        EXPECT_EQ(screen->LastCloseState, state) << steps;
+    }
+    EXPECT_THAT(*reports, ElementsAre(std::pair{true, 4}, std::pair{false, 2}));
+}
+
+TEST_F(DialogsTest, TheGoldCounterFollowsAtOnce) {
+    const auto common = Game().Service<Quenwick::User::User>()->Data()->CommonData;
+    common->AddCoins(12345 - common->Coins());
+    const auto counter = Game().TopScreen()->GetComponentInChildren<::Gui::Widgets::UserCoinsWidget>();
+    EXPECT_EQ(counter->GetComponentInChildren<Text>()->GetText(), "12,345");
+}
+
+} // namespace
