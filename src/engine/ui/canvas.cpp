@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
-#include "engine/ui/canvas_list.h"
+#include "engine/ui/detail/canvas_list.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/rect_transform.h"
 #include "engine/serialization/codecs.h"
-#include "engine/ui/screen_mapping.h"
+#include "engine/ui/detail/screen_mapping.h"
 
 namespace Engine {
 

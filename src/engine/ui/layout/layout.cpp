@@ -24,7 +24,8 @@ void Mix(std::size_t& hash, std::size_t value) {
 }
 
 void MixTree(std::size_t& hash, const GameObject& object) {
-    Mix(hash, std::hash<const void*>{}(&object));
+    // Not the address, which a successor may get at once: an identity stays taken while a group remembers the child.
+    Mix(hash, std::hash<Ref<Transform>>{}(object.GetTransform()));
     Mix(hash, object.IsActiveSelf());
     if (!object.IsActiveSelf())
         return;

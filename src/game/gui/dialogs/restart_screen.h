@@ -6,7 +6,7 @@ namespace Gui::Screens {
 
 class RestartScreen final : public Framework::Screens::ScreenView<RestartScreen> {
 public:
-    /// Whoever showed the screen does the restarting once it has hidden.
+    /// Only closes the screen.
     void RestartGame() { CloseScreen(); }
 };
 

@@ -1,4 +1,4 @@
-#include "engine/ui/pointer_router.h"
+#include "engine/ui/detail/pointer_router.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/canvas_list.h"
+#include "engine/ui/detail/canvas_list.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"

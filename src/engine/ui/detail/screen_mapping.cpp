@@ -1,4 +1,4 @@
-#include "engine/ui/screen_mapping.h"
+#include "engine/ui/detail/screen_mapping.h"
 
 #include "engine/scene/transform.h"
 
