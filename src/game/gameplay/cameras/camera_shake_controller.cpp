@@ -2,7 +2,6 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_noise.h"
-#include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/tween/tweens.h"
 #include "game/channel_id.h"
@@ -26,6 +25,7 @@ void CameraShakeController::LateUpdate() {
     if (m_ShakeDriver)
         m_ShakeDriver->SetAmplitudeGain(m_ShakeValue + m_ConstantShakeValue);
     m_ShakeValue = 0;
+    ++m_FramesShown;
 }
 
 void CameraShakeController::OnDestroy() {
@@ -47,9 +47,9 @@ void CameraShakeController::OnShake(const ShakeParameters& parameters, ShakeType
 
 void CameraShakeController::Punch(const ShakeParameters& parameters) {
     m_ShakeValue += parameters.Power;
-    Tweens::FromTo(this, parameters.Power, 0.0f, parameters.Duration, [this, firstFrame = Time::Frame()](float power) {
+    Tweens::FromTo(this, parameters.Power, 0.0f, parameters.Duration, [this, firstFrame = m_FramesShown](float power) {
         // The first frame already has the full power.
-        if (Time::Frame() != firstFrame)
+        if (m_FramesShown != firstFrame)
             m_ShakeValue += power;
     });
 }

@@ -34,6 +34,7 @@ private:
     /// What the punches have added in this frame, and what the earthquakes hold.
     float m_ShakeValue = 0;
     float m_ConstantShakeValue = 0;
+    unsigned m_FramesShown = 0;
 };
 
 } // namespace Gameplay
