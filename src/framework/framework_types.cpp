@@ -8,6 +8,7 @@
 #include "framework/cryptovalues/crypto_core.h"
 #include "framework/gameloop/scene_settings.h"
 #include "framework/screens/screen_types.h"
+#include "framework/visuals/visual_types.h"
 
 namespace Orvalis::Framework {
 
@@ -20,6 +21,7 @@ void RegisterFrameworkTypes() {
     CryptoValues::Runtime::RegisterCryptoValueTypes();
     Music::RegisterAudioTypes();
     Animation::RegisterAnimationTypes();
+    Visuals::RegisterVisualTypes();
 }
 
 } // namespace Orvalis::Framework

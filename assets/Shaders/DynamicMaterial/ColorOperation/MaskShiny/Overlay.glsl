@@ -1,0 +1,2 @@
+// The keywords MASK and SHINY select the rest.
+#include "DynamicMaterial/ColorOperation/Overlay"

@@ -1,0 +1,2 @@
+// Texture times the renderer's colour, alpha-blended.
+#include "DynamicMaterial/ColorOperation/NoAlphaAdditive"

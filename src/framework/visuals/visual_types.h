@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvalis::Framework::Visuals {
+
+void RegisterVisualTypes();
+
+} // namespace Orvalis::Framework::Visuals
