@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int kDefaultRefreshRate = 60;
+constexpr Uint32 kIdleMilliseconds = 100;
 constexpr int kTitleBarAllowance = 48;
 constexpr int kSmallestWindowDivisor = 4;
 constexpr std::int64_t kRealFinger = -1;
@@ -42,8 +43,10 @@ class VideoSubsystem {
 public:
     explicit VideoSubsystem(bool offscreen) {
         // Naming the drivers keeps SDL from falling back on an invisible window; SDL_VIDEODRIVER still overrides it.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
-                                offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -272,7 +275,7 @@ void Window::PollEvents() {
 }
 
 void Window::WaitForEvents() {
-    SDL_WaitEvent(nullptr);
+    SDL_Delay(kIdleMilliseconds); // SDL's own wait may wake a thousand times a second.
     PollEvents();
 }
 

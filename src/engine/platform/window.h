@@ -35,7 +35,7 @@ public:
 
     /// Handles what the desktop has sent since the last call.
     void PollEvents();
-    /// Sleeps until the desktop sends something, and handles it.
+    /// The same after a short sleep, for the time in which there is nothing to show.
     void WaitForEvents();
     /// Shows the frame that was drawn; a `vSyncCount` above 0 waits for that many refreshes of the monitor.
     void Present(int vSyncCount);

@@ -9,15 +9,10 @@ using namespace Engine;
 namespace Orvalis::Framework::Visuals {
 namespace {
 
+using BlendModeFast::BlendMode;
 using MaterialCore::SharedMaterial;
 
-void SetAdditive(Material& material, bool additive) {
-    BlendModeFast::SetBlendMode(material,
-                                additive ? BlendModeFast::BlendMode::Additive : BlendModeFast::BlendMode::Alpha);
-}
-
-float Scroll(float offset, float speed, float delta, Vector2 zone) {
-    offset += delta * speed;
+float KeepInZone(float offset, float speed, Vector2 zone) {
     const bool passedLimit = (speed > 0 && offset > zone.x) || (speed < 0 && offset < zone.x);
     return passedLimit && zone.x != zone.y ? zone.y : offset;
 }
@@ -55,7 +50,7 @@ void MaterialEffect::TakeOffMaterial() {
         m_RendererWrapper.SetMaterial(SharedMaterial::Instance().ALPHA);
 }
 
-void AlphaMaskBasic::Fields(FieldList& fields) {
+void ScrollingEffect::Fields(FieldList& fields) {
     MaterialEffect::Fields(fields);
     fields.Add("_Mask", _Mask);
     fields.Add("_OffsetXSpeed", _OffsetXSpeed);
@@ -65,14 +60,18 @@ void AlphaMaskBasic::Fields(FieldList& fields) {
     fields.Add("_BlendModeAdd", _BlendModeAdd);
 }
 
-void AlphaMaskBasic::WriteSettings(Material& material) const {
+void ScrollingEffect::WriteSettings(Material& material) const {
     material.SetTexture("_MainTex2", _Mask);
-    SetAdditive(material, _BlendModeAdd);
+    BlendModeFast::SetBlendMode(material, _BlendModeAdd ? BlendMode::Additive : BlendMode::Alpha);
+}
+
+void ScrollingEffect::Advance(Material&, float delta) {
+    _OffsetX += _OffsetXSpeed * delta;
+    _OffsetY += _OffsetYSpeed * delta;
 }
 
 void AlphaMaskBasic::Advance(Material& material, float delta) {
-    _OffsetX += _OffsetXSpeed * delta;
-    _OffsetY += _OffsetYSpeed * delta;
+    ScrollingEffect::Advance(material, delta);
     material.SetFloat("_OffestX", _OffsetX);
     material.SetFloat("_OffestY", _OffsetY);
 }
@@ -94,30 +93,23 @@ void ClipRotation::Advance(Material& material, float delta) {
 }
 
 void InfiniteMove::Fields(FieldList& fields) {
-    MaterialEffect::Fields(fields);
-    fields.Add("_Mask", _Mask);
-    fields.Add("_OffsetXSpeed", _OffsetXSpeed);
-    fields.Add("_OffsetYSpeed", _OffsetYSpeed);
-    fields.Add("_OffsetX", _OffsetX);
-    fields.Add("_OffsetY", _OffsetY);
+    ScrollingEffect::Fields(fields);
     fields.Add("_ScaleX", _ScaleX);
     fields.Add("_ScaleY", _ScaleY);
     fields.Add("_Brightness", _Brightness);
     fields.Add("ZoneY", ZoneY);
     fields.Add("ZoneX", ZoneX);
-    fields.Add("_BlendModeAdd", _BlendModeAdd);
 }
 
 void InfiniteMove::WriteSettings(Material& material) const {
+    ScrollingEffect::WriteSettings(material);
     material.SetKeyword(K_ALPHA_MASK, static_cast<bool>(_Mask));
-    if (_Mask)
-        material.SetTexture(_MainTex2, _Mask);
-    SetAdditive(material, _BlendModeAdd);
 }
 
 void InfiniteMove::Advance(Material& material, float delta) {
-    _OffsetX = Scroll(_OffsetX, _OffsetXSpeed, delta, ZoneX);
-    _OffsetY = Scroll(_OffsetY, _OffsetYSpeed, delta, ZoneY);
+    ScrollingEffect::Advance(material, delta);
+    _OffsetX = KeepInZone(_OffsetX, _OffsetXSpeed, ZoneX);
+    _OffsetY = KeepInZone(_OffsetY, _OffsetYSpeed, ZoneY);
     material.SetFloat(_BrightnessKey, _Brightness);
     material.SetTextureOffset(_MainTex, {_OffsetX, _OffsetY});
     material.SetTextureScale(_MainTex, {_ScaleX, _ScaleY});

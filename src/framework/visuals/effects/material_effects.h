@@ -38,11 +38,9 @@ private:
     bool m_Inicialized = false;
 };
 
-/// Scrolls a repeating mask over the picture. Offsets are in widths of the mask.
-class AlphaMaskBasic final : public MaterialEffect {
+/// An effect with a mask, in which something scrolls. Offsets are in sizes of the texture that scrolls.
+class ScrollingEffect : public MaterialEffect {
 public:
-    AlphaMaskBasic() : MaterialEffect("vexa/AlphaMaskRepeat") {}
-
     void Fields(Engine::FieldList& fields) override;
 
     Engine::Ref<Engine::Texture> _Mask;
@@ -52,8 +50,19 @@ public:
     float _OffsetY = 0;
     bool _BlendModeAdd = false;
 
-private:
+protected:
+    using MaterialEffect::MaterialEffect;
+
     void WriteSettings(Engine::Material& material) const override;
+    void Advance(Engine::Material& material, float delta) override;
+};
+
+/// Scrolls a repeating mask over the picture.
+class AlphaMaskBasic final : public ScrollingEffect {
+public:
+    AlphaMaskBasic() : ScrollingEffect("vexa/AlphaMaskRepeat") {}
+
+private:
     void Advance(Engine::Material& material, float delta) override;
 };
 
@@ -74,7 +83,7 @@ private:
 };
 
 /// Tiles the picture and scrolls it for ever, behind a mask that stands still.
-class InfiniteMove final : public MaterialEffect {
+class InfiniteMove final : public ScrollingEffect {
 public:
     static constexpr std::string_view _MainTex = "_MainTex";
     static constexpr std::string_view _MainTex2 = "_MainTex2";
@@ -83,22 +92,16 @@ public:
     static constexpr std::string_view _OffsetYKey = "_OffsetY";
     static constexpr std::string_view _BrightnessKey = "_Brightness";
 
-    InfiniteMove() : MaterialEffect("vexa/anim/InfiniteMove2") {}
+    InfiniteMove() : ScrollingEffect("vexa/anim/InfiniteMove2") {}
 
     void Fields(Engine::FieldList& fields) override;
 
-    Engine::Ref<Engine::Texture> _Mask;
-    float _OffsetXSpeed = 0;
-    float _OffsetYSpeed = 0;
-    float _OffsetX = 0;
-    float _OffsetY = 0;
     float _ScaleX = 1;
     float _ScaleY = 1;
     float _Brightness = 1;
     /// An offset that passes x jumps back to y, unless the two are equal.
     Engine::Vector2 ZoneY{0};
     Engine::Vector2 ZoneX{0};
-    bool _BlendModeAdd = false;
 
 private:
     void WriteSettings(Engine::Material& material) const override;
