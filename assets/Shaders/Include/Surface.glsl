@@ -1,4 +1,4 @@
-// For meshes. The including file adds the fragment stage's main(), which hands a colour to Shade().
+// For meshes. The including file adds the fragment stage's main(), which hands a colour to Shade() or Fogged().
 
 #include "Include/Atmosphere"
 
@@ -12,12 +12,16 @@ layout(location = 3) in vec4 a_Finish; // Tinted, emissive, gloss.
 layout(location = 4) in mat4x3 a_Model;
 layout(location = 8) in vec4 a_Tint;
 uniform vec4 _Tint;
+uniform vec4 _Sway; // With the keyword SWAY. x, z: lean per metre of height; y: metres up and down; w: radians a second.
 out vec4 v_Color;
 out vec4 v_NormalGloss;
 out vec4 v_OffsetEmissive;
 
 void main() {
     vec3 position = a_Model * vec4(a_Position, 1.0);
+#ifdef SWAY
+    position += _Sway.xyz * vec3(a_Position.y, 1.0, a_Position.y) * sin(_Time * _Sway.w + a_Model[3].z * 0.7);
+#endif
     vec3 squaredScale = vec3(dot(a_Model[0], a_Model[0]), dot(a_Model[1], a_Model[1]), dot(a_Model[2], a_Model[2]));
     gl_Position = _ViewProjection * vec4(position, 1.0);
     v_Color = a_Albedo * _Tint * vec4(mix(vec3(1.0), a_Tint.rgb, a_Finish.x), a_Tint.a);
@@ -34,6 +38,12 @@ out vec4 o_Color;
 
 vec3 WorldPosition() {
     return v_OffsetEmissive.xyz + _CameraPosition;
+}
+
+// For a colour that takes no light.
+vec4 Fogged(vec4 color) {
+    float range = length(v_OffsetEmissive.xyz);
+    return vec4(mix(color.rgb, SkyColor(v_OffsetEmissive.y / range), FogAmount(range)), color.a);
 }
 
 // Soft wrapped sunlight over a two-colour ambient, a rim, a highlight, and fog into the sky.

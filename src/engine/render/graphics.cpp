@@ -13,6 +13,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_row.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_picture.h"
 #include "engine/serialization/type_registry.h"
@@ -137,7 +138,7 @@ DrawStatistics Graphics::Statistics() {
 }
 
 void InstallRender() {
-    RegisterTypes<BlobShadow, Camera, Environment, Material, Mesh, MeshRenderer, SpriteRenderer>();
+    RegisterTypes<BlobShadow, Camera, Environment, Material, Mesh, MeshRenderer, MeshRow, SpriteRenderer>();
     Assets::AddImporter(".svg", &Sprite::ImportSvg);
     Assets::AddImporter(".png", &Sprite::ImportPng);
     Assets::AddImporter(".glsl", [](const std::string& file) { return std::make_shared<Shader>(file); });
