@@ -2,6 +2,7 @@
 
 #include "game/game_types.h"
 
+#include "outside/ads/local_ad_mediation.h"
 #include "outside/http/curl_http_client.h"
 #include "outside/http/local_http_client.h"
 
@@ -35,6 +36,7 @@ void InstallMachine(const LaunchOptions& options) {
 }
 
 void InstallOutsideServices(const LaunchOptions& options) {
+    Install<Outside::IAdMediation>(std::make_shared<Outside::LocalAdMediation>());
     if (options.Online)
         Install<Outside::IHttpClient>(std::make_shared<Outside::CurlHttpClient>());
     else

@@ -16,6 +16,7 @@ namespace {
 
 struct Status {
     bool Paused = false;
+    Action Cover;
     bool Focused = true;
     bool QuitRequested = false;
 };
@@ -40,13 +41,27 @@ Application::~Application() {
 }
 
 void Application::Step(double realDelta) {
-    Time::Advance(realDelta);
-    FrameLoop::RunFrame();
+    if (const Action cover = Global<Status>().Cover) {
+        Time::AdvanceRealtime(realDelta);
+        FrameLoop::RunCoveredFrame(cover);
+    } else {
+        Time::Advance(realDelta);
+        FrameLoop::RunFrame();
+    }
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(Global<Status>().Paused, paused) != paused)
-        Lifecycle::NotifyPause(paused);
+    const bool wasPaused = IsPaused();
+    Global<Status>().Paused = paused;
+    if (IsPaused() != wasPaused)
+        Lifecycle::NotifyPause(!wasPaused);
+}
+
+void Application::SetCover(Action onFrame) {
+    const bool wasPaused = IsPaused();
+    Global<Status>().Cover = std::move(onFrame);
+    if (IsPaused() != wasPaused)
+        Lifecycle::NotifyPause(!wasPaused);
 }
 
 void Application::SetFocused(bool focused) {
@@ -55,7 +70,7 @@ void Application::SetFocused(bool focused) {
 }
 
 bool Application::IsPaused() {
-    return Global<Status>().Paused;
+    return Global<Status>().Paused || Global<Status>().Cover;
 }
 
 bool Application::IsFocused() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/delegate.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -29,6 +31,9 @@ public:
     /// A change is passed on to the components of active objects.
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
+    /// Lays something over the game, such as a full-screen ad; an empty action lifts it. The game counts as paused, and
+    /// from the next frame on it stands still: only real time passes, and `onFrame` runs in place of its phases.
+    static void SetCover(Action onFrame);
     static bool IsPaused();
     static bool IsFocused();
 

@@ -5,7 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/serialization/field_list.h"
+#include "outside/ads/test_ad_panel.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 
@@ -65,6 +68,17 @@ void TapField(Driver& driver, std::string_view name) {
     driver.Tap(FindElement(driver, owner, name.substr(dot + 1)));
 }
 
+void EndAd(Driver& driver, std::string_view how) {
+    if (how != "watch" && how != "skip")
+        throw StepFailure("expected watch or skip");
+    driver.Step(2); // a video that was just asked for is still on its way
+    const auto ad = Scenes::FindComponent<Outside::TestAdPanel>();
+    if (ad && (how == "skip" || !ad->IsVideo()))
+        driver.Tap(ad->CloseButton());
+    driver.RunUntil([&] { return !ad; }, "the end of the ad");
+    driver.Step(); // in which the game hears of it
+}
+
 void TakeScreenshot(Driver&, std::string_view file) {
     Graphics::Screenshot().SavePng(file);
 }
@@ -85,6 +99,7 @@ constexpr StepKind kSteps[] = {
     {"seconds", "<n>", "lets the game run", &WaitSeconds},
     {"key", "<name>", "presses and releases a key, such as Escape", &PressKey},
     {"tap", "[<Class>.]<field>", "on what this field of the top screen or a widget refers to", &TapField},
+    {"ad", "watch|skip", "finishes or closes the ad that is up, if any", &EndAd},
     {"shot", "<file.png>", "saves a screenshot", &TakeScreenshot},
     {"monkey", "<frames>", "random taps, drags and keys, short of quitting", &ActAtRandom},
 };

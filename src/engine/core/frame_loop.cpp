@@ -15,6 +15,11 @@ struct Phases {
     std::map<FramePhase, std::list<Action>> Steps;
 };
 
+void RunPhase(FramePhase phase) {
+    for (const Action& step : Global<Phases>().Steps[phase])
+        RunLogged(EnumName(phase), step);
+}
+
 } // namespace
 
 void Add(FramePhase phase, Action step) {
@@ -22,10 +27,15 @@ void Add(FramePhase phase, Action step) {
 }
 
 void RunFrame() {
-    for (const auto& [phase, steps] : Global<Phases>().Steps) {
-        for (const Action& step : steps)
-            RunLogged(EnumName(phase), step);
-    }
+    for (const auto& [phase, steps] : Global<Phases>().Steps)
+        RunPhase(phase);
+}
+
+void RunCoveredFrame(const Action& cover) {
+    RunPhase(FramePhase::Input);
+    RunLogged("Cover", cover);
+    for (const FramePhase phase : {FramePhase::Effects, FramePhase::Layout, FramePhase::Draw, FramePhase::Destruction})
+        RunPhase(phase);
 }
 
 } // namespace Engine::FrameLoop

@@ -29,6 +29,8 @@ void Add(FramePhase phase, Action step);
 
 /// Runs all phases once. An exception from one step is logged and the frame goes on.
 void RunFrame();
+/// Runs only the phases that read input and present the picture and the sound, with `cover` after the input.
+void RunCoveredFrame(const Action& cover);
 
 } // namespace FrameLoop
 } // namespace Engine

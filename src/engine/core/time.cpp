@@ -70,4 +70,9 @@ void Advance(double realDelta) {
     ++time.Frame;
 }
 
+void AdvanceRealtime(double realDelta) {
+    Advance(0);
+    Global<State>().Realtime += realDelta;
+}
+
 } // namespace Engine::Time

@@ -32,5 +32,7 @@ void SetTargetFrameRate(int rate);
 
 /// Begins the next frame.
 void Advance(double realDelta);
+/// Begins a frame of no length, before which only `Realtime` has moved.
+void AdvanceRealtime(double realDelta);
 
 } // namespace Engine::Time

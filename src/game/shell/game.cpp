@@ -1,9 +1,12 @@
 #include "game/shell/game.h"
 
 #include "game/data/modules/common_user_data.h"
+#include "game/data/modules/shop_user_data.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/data/user/user_data_local_storage.h"
+#include "game/monetisation/ads/ads_service.h"
+#include "game/monetisation/ads/iron_source_ads_implementation.h"
 #include "game/shell/scenes/game_scene_service.h"
 #include "game/shell/services/audio_service.h"
 #include "game/shell/services/dynamic_fps_service.h"
@@ -45,6 +48,7 @@ Task<> Game::InitFlow() {
     const Ref<User> user = locator->Get<User>();
     co_await user->InitAsync();
     CountSession(*user->Data()->CommonData);
+    co_await locator->Get<Ads::AdsService>()->InitAsync(user->Data()->ShopUserData->IsPayer);
 
     co_await m_ServiceManager->Start();
     user->Save(true);
@@ -60,6 +64,7 @@ Dependencies Game::GetServices() {
         User::CreateUser(),
         std::make_shared<IdService>(),
         std::make_shared<UserDataLocalStorage>(),
+        std::make_shared<Ads::AdsService>(std::make_shared<Ads::IronSourceAdsImplementation>(), SettingsManager::AdsSettings()),
         std::make_shared<Service::DynamicFpsService>(),
         std::make_shared<Music::AudioManager>(),
         std::make_shared<Services::AudioService>(),

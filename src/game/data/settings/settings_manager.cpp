@@ -3,6 +3,7 @@
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/screen_settings.h"
+#include "game/monetisation/ads/ads_settings.h"
 #include "game/monetisation/quests/quest_settings_base.h"
 
 #include "framework/audio/audio_system_settings.h"
@@ -19,6 +20,7 @@ void SettingsManager::OnInitialize() {
     Construct<Settings::GeneralSettings>("GeneralSettings");
     Construct<Settings::ScreenSettings>("ScreenSettings");
     Construct<Music::AudioSystemSettings>("Music");
+    Construct<Orvalis::Game::Ads::AdsSettings>("Ads");
     Construct<Orvalis::Settings::GameLoop::SceneSettingsCollection>("Scenes");
     Construct<PlayerCharacterSettingsCollection>("PlayerCharacters");
     Construct<::Settings::EnemySettingsCollection>("Enemies");
@@ -30,6 +32,7 @@ void SettingsManager::OnInitialize() {
 void RegisterCatalogueTypes() {
     BaseSettingsManager::RegisterImplementation<SettingsManager>();
     Engine::RegisterTypes<GeneralSettings, ScreenSettings>();
+    Engine::RegisterTypes<Orvalis::Game::Ads::AdsSettings>();
     Engine::RegisterTypes<Quests::GoalSettingsCollection>();
     Engine::RegisterTypes<PlayerCharacterSettings, PlayerCharacterSettingsCollection>();
     Engine::RegisterTypes<EnemySettings, EnemySettingsCollection>();

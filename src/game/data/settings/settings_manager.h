@@ -8,6 +8,10 @@ namespace Music {
 class AudioSystemSettings;
 }
 
+namespace Orvalis::Game::Ads {
+struct AdsSettings;
+}
+
 namespace Orvalis::Settings::GameLoop {
 class SceneSettingsCollection;
 }
@@ -39,6 +43,7 @@ public:
     static auto GeneralSettings() { return Child<Settings::GeneralSettings>(); }
     static auto ScreenSettings() { return Child<Settings::ScreenSettings>(); }
     static auto AudioSettings() { return Child<Music::AudioSystemSettings>(); }
+    static auto AdsSettings() { return Child<Orvalis::Game::Ads::AdsSettings>(); }
     static auto SceneSettings() { return Child<Orvalis::Settings::GameLoop::SceneSettingsCollection>(); }
     static auto PlayerCharacterSettings() { return Child<::Settings::PlayerCharacterSettingsCollection>(); }
     static auto EnemySettingsCollection() { return Child<::Settings::EnemySettingsCollection>(); }

@@ -82,7 +82,8 @@ private:
     void OnVelmorIdChanged(const std::string& oldId, const std::string& newId);
     void RewardedVideoAction() { m_DispatchRewardedAction = true; }
     void FailVideoAction() { m_DispatchFailAction = true; }
-    void SettleVideo(Engine::Action outcome);
+    /// Throws after `DeInitialize`.
+    IAdsSDKImplementation& Network() const;
     AdReadiness Unavailable() const;
     IAdOfferwall* FindOfferwall(const std::string& offerwallType) const;
 

@@ -1,0 +1,28 @@
+#include "game/gui/run/combo_meter.h"
+
+#include "game/gameplay/enemies/enemy_director.h"
+
+#include "framework/core/dependencies/locator.h"
+
+#include "engine/serialization/codecs.h"
+#include "engine/ui/image.h"
+
+using namespace Engine;
+using namespace Framework::Core;
+
+namespace Gui::Widgets {
+
+void ComboMeter::Fields(FieldList& fields) {
+    fields.Add("m_Fill", m_Fill);
+}
+
+void ComboMeter::Initialize(Ref<IContext> context) {
+    m_EnemyDirector = context->Locator()->Get<Gameplay::EnemyDirector>();
+}
+
+void ComboMeter::Update() {
+    if (m_EnemyDirector)
+        m_Fill->SetFillAmount(m_EnemyDirector->RoadCombo().DeltaValue());
+}
+
+} // namespace Gui::Widgets

@@ -1,0 +1,102 @@
+#include "game/gui/run/death_screen.h"
+
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/gui/run/countdown_timer_widget.h"
+#include "game/monetisation/ads/i_ads_service.h"
+
+#include "framework/core/dependencies/locator.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/serialization/codecs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+
+using namespace Engine;
+using namespace Framework::Core;
+using Quenwick::Settings::SettingsManager;
+
+namespace Orvalis::Game::Gui {
+namespace {
+
+constexpr float kPanelFadeSeconds = 0.1f;
+
+void ShowPanel(CanvasGroup& panel, bool shown) {
+    panel.SetAlpha(shown ? 1 : 0);
+    panel.GetGameObject()->SetActive(shown);
+}
+
+Tween FadePanel(const Ref<CanvasGroup>& panel, float alpha) {
+    return Tweens::Property(panel, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, kPanelFadeSeconds)
+        .SetEase(Ease::OutExpo);
+}
+
+} // namespace
+
+void DeathScreen::Fields(FieldList& fields) {
+    ScreenView::Fields(fields);
+    fields.Add("m_RetryPanel", m_RetryPanel);
+    fields.Add("m_ContinuePanel", m_ContinuePanel);
+    fields.Add("m_Timer", m_Timer);
+    fields.Add("m_ContinueButton", m_ContinueButton);
+    fields.Add("m_RetryButton", m_RetryButton);
+    fields.Add("m_AudioRevie", m_AudioRevie);
+}
+
+void DeathScreen::Initialize(Ref<IContext> context) {
+    m_AdsService = context->Locator()->Get<Ads::IAdsService>();
+    m_ContinueButton->OnClick.Clear();
+    m_ContinueButton->OnClick.Add({this, &DeathScreen::ContinueButtonClick});
+    m_RetryButton->OnClick.Clear();
+    m_RetryButton->OnClick.Add({this, &DeathScreen::RetryButtonClick});
+}
+
+Task<> DeathScreen::OnSetupBeforeShow(bool continueEnabled) {
+    m_Continue = false;
+    const std::string& placement = SettingsManager::GeneralSettings()->AdPlacementRevive;
+    SetupScreens(continueEnabled && m_AdsService->IsRewardedVideoReady(placement));
+    return {};
+}
+
+void DeathScreen::OnUpdate(float, bool isTopScreen) {
+    if (isTopScreen && m_Timer->Finished() && m_ContinuePanel->GetGameObject()->IsActiveSelf() && !m_Tween)
+        SwapPanels();
+}
+
+void DeathScreen::SetupScreens(bool continueEnabled) {
+    ShowPanel(*m_RetryPanel, !continueEnabled);
+    ShowPanel(*m_ContinuePanel, continueEnabled);
+}
+
+void DeathScreen::SwapPanels() {
+    const auto swap = [this] {
+        m_ContinuePanel->GetGameObject()->SetActive(false);
+        m_RetryPanel->SetAlpha(0);
+        m_RetryPanel->GetGameObject()->SetActive(true);
+    };
+    m_Tween = Sequence(this)
+                  .Append(FadePanel(m_ContinuePanel, 0))
+                  .AppendCallback({this, swap})
+                  .Append(FadePanel(m_RetryPanel, 1));
+}
+
+void DeathScreen::ContinueButtonClick() {
+    // A video that fails is not the player's fault, so it counts as watched.
+    const auto settings = SettingsManager::GeneralSettings();
+    const Action claim{this, &DeathScreen::ClaimReward};
+    m_AdsService->ShowRewarded(settings->AdPlacementRevive, settings->AdDefaultCategory, claim, claim, nullptr);
+}
+
+void DeathScreen::RetryButtonClick() {
+    m_Continue = false;
+    CloseScreen();
+}
+
+void DeathScreen::ClaimReward() {
+    m_Continue = true;
+    m_AudioRevie.PlayOnMainController();
+    CloseScreen();
+}
+
+} // namespace Orvalis::Game::Gui

@@ -1,0 +1,166 @@
+#include "game/gui/skins/skin_selection_screen.h"
+
+#include "game/data/modules/common_user_data.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/user.h"
+#include "game/gameplay/cameras/camera_manager.h"
+#include "game/gameplay/level/level_director.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gui/skins/skin_button_widget.h"
+
+#include "framework/core/extensions/tween_extensions.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/serialization/codecs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Framework::Core;
+using namespace Settings;
+using Quenwick::Settings::SettingsManager;
+
+namespace Gui::Screens {
+namespace {
+
+constexpr float kHiddenY = -850;
+constexpr float kSlideSeconds = 0.2f;
+
+/// By their order, and among equals as listed.
+std::vector<CharacterSkinSetting> EnabledSkins() {
+    std::vector<CharacterSkinSetting> skins;
+    for (const CharacterSkinSetting& skin : SettingsManager::GeneralSettings()->CharacterSkins) {
+        if (skin.Enabled)
+            skins.insert(std::ranges::upper_bound(skins, skin.Order, {}, &CharacterSkinSetting::Order), skin);
+    }
+    return skins;
+}
+
+} // namespace
+
+void SkinSelectionScreen::Fields(FieldList& fields) {
+    ScreenView::Fields(fields);
+    fields.Add("m_Panel", m_Panel);
+    fields.Add("m_CloseButton", m_CloseButton);
+    fields.Add("m_BuyButton", m_BuyButton);
+    fields.Add("m_BuyPrice", m_BuyPrice);
+    fields.Add("m_SkinButtonTemplate", m_SkinButtonTemplate);
+    fields.Add("m_NewSkinUnlockBoughtSound", m_NewSkinUnlockBoughtSound);
+    fields.Add("m_NotEnoughCoinsSound", m_NotEnoughCoinsSound);
+}
+
+void SkinSelectionScreen::Initialize(Ref<IContext> context) {
+    const Ref<ILocator> locator = context->Locator();
+    m_GameplayDirector = locator->Get<Gameplay::GameplayDirector>();
+    m_LevelDirector = locator->Get<Gameplay::LevelDirector>();
+    m_User = locator->Get<Quenwick::User::User>();
+    m_CameraManager = locator->Get<Gameplay::CameraManager>();
+
+    m_BuyButton->OnClick.Clear();
+    m_BuyButton->OnClick.Add({this, [this] { OnBuyClicked().Forget(); }});
+    SetupSkins();
+}
+
+Task<> SkinSelectionScreen::OnSetupBeforeShow() {
+    RefreshPage();
+    return ScreenView::OnSetupBeforeShow();
+}
+
+Task<> SkinSelectionScreen::OnFadeIn() {
+    m_Panel->SetAnchoredPosition({m_Panel->AnchoredPosition().x, kHiddenY});
+    return Slide(true);
+}
+
+Task<> SkinSelectionScreen::OnFadeOut() {
+    return Slide(false);
+}
+
+Task<> SkinSelectionScreen::Slide(bool shown) {
+    m_LevelDirector->ShowDetailScreen(shown);
+    m_CameraManager->SetPlayerDetailCamera(shown);
+    return TweenExtensions::WaitForCompleteTask(
+        Tweens::AnchoredMove(m_Panel, Axis::Y, shown ? 0 : kHiddenY, kSlideSeconds).SetEase(Ease::OutExpo));
+}
+
+void SkinSelectionScreen::SetupSkins() {
+    m_CharacterSkins = EnabledSkins();
+    for (const CharacterSkinSetting& skin : m_CharacterSkins) {
+        const SkinButton button =
+            m_WidgetProvider->InstantiateWidget(m_SkinButtonTemplate, m_SkinButtonTemplate->GetTransform()->Parent());
+        button->SetCharacterID(skin.CharacterID, {this, &SkinSelectionScreen::OnCharacterSelected});
+        m_SkinButtons.push_back(button);
+    }
+    m_SkinButtonTemplate->GetGameObject()->SetActive(false);
+}
+
+void SkinSelectionScreen::RefreshPage() {
+    const auto data = m_User->Data()->CommonData;
+    const auto next = data->GetNextSkinToUnlock();
+    m_BuyButton->SetInteractable(next.has_value());
+    m_BuyButton->GetGameObject()->SetActive(next.has_value());
+    if (next)
+        m_BuyPrice->SetText(std::to_string(next->Price));
+
+    for (const SkinButton& button : m_SkinButtons) {
+        button->SetUnlocked(data->HasUnlockedCharacter(button->CharacterSettingsID()));
+        button->SetActive(false);
+    }
+    SetActiveWidget(FindButton(data->CurrentCharacterID()));
+}
+
+SkinSelectionScreen::SkinButton SkinSelectionScreen::FindButton(const PlayerCharacterSettingsID& id) const {
+    const auto found = std::ranges::find(m_SkinButtons, id, &Widgets::SkinButtonWidget::CharacterSettingsID);
+    return found == m_SkinButtons.end() ? nullptr : *found;
+}
+
+void SkinSelectionScreen::SetActiveWidget(const SkinButton& widget) {
+    if (m_ActiveWidget)
+        m_ActiveWidget->SetActive(false);
+    m_ActiveWidget = widget;
+    if (m_ActiveWidget)
+        m_ActiveWidget->SetActive(true);
+}
+
+void SkinSelectionScreen::OnCharacterSelected(const SkinButton& widget) {
+    if (!m_LoadingChar && m_GameplayDirector->PlayerCharacterID() != widget->CharacterSettingsID())
+        LoadCharacterTask(widget->CharacterSettingsID()).Forget();
+}
+
+Task<> SkinSelectionScreen::OnBuyClicked() {
+    const auto skin = m_User->Data()->CommonData->UnlockNextSkin();
+    if (!skin) {
+        m_NotEnoughCoinsSound.PlayOnMainController();
+        co_return;
+    }
+    m_User->Save();
+    m_NewSkinUnlockBoughtSound.PlayOnMainController();
+    m_BuyButton->SetInteractable(false);
+    SetActiveWidget(nullptr);
+    if (const SkinButton button = FindButton(skin->CharacterID)) {
+        button->SetUnlocked(true);
+        co_await button->AnimateUnlock();
+    }
+    co_await LoadCharacterTask(skin->CharacterID);
+    RefreshPage();
+}
+
+Task<> SkinSelectionScreen::LoadCharacterTask(PlayerCharacterSettingsID id) {
+    m_LoadingChar = true;
+    SetActiveWidget(nullptr);
+    try {
+        co_await m_GameplayDirector->SetPlayerCharacter(id);
+    } catch (...) {
+        m_LoadingChar = false;
+        RefreshPage();
+        throw;
+    }
+    id.GetSettings()->StartTauntSFX.PlayOnMainController();
+    SetActiveWidget(FindButton(id));
+    m_LoadingChar = false;
+}
+
+} // namespace Gui::Screens
