@@ -12,6 +12,15 @@
 #include "game/gui/options/options_screen.h"
 #include "game/gui/options/toggle_button_widget.h"
 #include "game/gui/options/velmor_toggle_widget.h"
+#include "game/gui/run/combo_meter.h"
+#include "game/gui/run/countdown_timer_widget.h"
+#include "game/gui/run/death_screen.h"
+#include "game/gui/run/game_screen.h"
+#include "game/gui/run/reward_meter_widget.h"
+#include "game/gui/run/win_screen.h"
+#include "game/gui/skins/skin_button_widget.h"
+#include "game/gui/skins/skin_selection_screen.h"
+#include "game/gui/upgrades/update_tier_widget.h"
 #include "game/gui/widgets/currency_widget.h"
 #include "game/gui/widgets/flex_grid.h"
 #include "game/gui/widgets/level_badge_widget.h"
@@ -35,6 +44,10 @@ void RegisterGuiTypes() {
     RegisterTypes<OptionsScreen, ToggleButtonWidget, ToggleMusicWidget, ToggleSFXWidget, VelmorToggleWidget>();
     RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();
     RegisterTypes<CurrencyWidget, UserCoinsWidget>();
+    RegisterTypes<GameScreen, ComboMeter, DeathScreen, Widget::CountdownTimerWidget>();
+    RegisterTypes<WinScreen, RewardMeterWidget, Orvalis::Gui::Widgets::RewardMeterArea>();
+    RegisterTypes<UpdateKickForceWidget, UpdateMaxMultiplierWidget, UpdateRunSpeedWidget>();
+    RegisterTypes<SkinButtonWidget>();
     RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
 
     using AnimatedBar = Quenwick::Gui::ProgressBarWidget;

@@ -9,6 +9,10 @@
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/gui/menus/map_menu_screen.h"
 #include "game/gui/options/options_screen.h"
+#include "game/gui/run/death_screen.h"
+#include "game/gui/run/game_screen.h"
+#include "game/gui/run/win_screen.h"
+#include "game/gui/skins/skin_selection_screen.h"
 
 #include "engine/serialization/codecs.h"
 
@@ -27,11 +31,14 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
         {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
         {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},
         {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
+        {typeid(Orvalis::Game::Gui::GameScreen), &GameScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
         {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
         {typeid(::Gui::Screens::SelectProfileScreen), &SelectProfileScreen},
         {typeid(Orvalis::Game::Gui::MapMenuScreen), &MapMenuScreen},
         {typeid(::Gui::Screens::NoInternetScreen), &NoInternetScreen},
+        {typeid(Orvalis::Game::Gui::DeathScreen), &DeathScreen},
+        {typeid(Orvalis::Game::Gui::WinScreen), &WinScreen},
     };
 }
 

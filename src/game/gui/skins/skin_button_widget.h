@@ -5,6 +5,8 @@
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 
+#include "engine/core/delegate.h"
+
 namespace Engine {
 class Button;
 class Image;
