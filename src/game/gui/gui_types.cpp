@@ -44,7 +44,7 @@ void RegisterGuiTypes() {
     RegisterTypes<OptionsScreen, ToggleButtonWidget, ToggleMusicWidget, ToggleSFXWidget, VelmorToggleWidget>();
     RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();
     RegisterTypes<CurrencyWidget, UserCoinsWidget>();
-    RegisterTypes<GameScreen, ComboMeter, DeathScreen, Widget::CountdownTimerWidget>();
+    RegisterTypes<DeathScreen, Widget::CountdownTimerWidget>();
     RegisterTypes<WinScreen, RewardMeterWidget, Orvalis::Gui::Widgets::RewardMeterArea>();
     RegisterTypes<UpdateKickForceWidget, UpdateMaxMultiplierWidget, UpdateRunSpeedWidget>();
     RegisterTypes<SkinButtonWidget>();

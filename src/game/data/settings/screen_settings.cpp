@@ -31,7 +31,6 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
         {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
         {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},
         {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
-        {typeid(Orvalis::Game::Gui::GameScreen), &GameScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
         {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
         {typeid(::Gui::Screens::SelectProfileScreen), &SelectProfileScreen},
