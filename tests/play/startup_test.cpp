@@ -2,11 +2,13 @@
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/gui/widgets/progress_bar_widget.h"
+#include "game/shell/scenes/game_screen_holder.h"
 
 #include "framework/audio/audio_system_settings.h"
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 #include "support/play_test.h"
 
@@ -99,6 +101,20 @@ TEST_F(StartUp, BackOnTheMainMenuAsksBeforeItQuits) {
     EXPECT_FALSE(Application::IsQuitRequested());
     Play("key:Escape wait:ExitScreen tap:m_OkButton");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(StartUp, TheScreensEndWhereTheBannerBeginsAlsoOnAScaledCanvas) {
+    m_Options.Launch.Screen = {.Width = 360, .Height = 640};
+    Play("wait:MainMenuScreen");
+    const auto holder = Game().Service<Orvalis::Game::GameScreenHolder>();
+    const Ref<Transform> backdrop = holder->GetTransform()->Find("Canvas/BannerBackground");
+
+    for (const float height : {60.0f, 0.0f}) {
+        holder->ProcessBannerHeight(height);
+        EXPECT_NEAR(Ui::ScreenRect(RectTransformOf(*Game().TopScreen())).Y, height, 0.01f);
+        EXPECT_NEAR(Ui::ScreenRect(RectTransformOf(*backdrop)).Height, height, 0.01f);
+        EXPECT_EQ(backdrop->GetGameObject()->IsActiveSelf(), height > 0);
+    }
 }
 
 TEST_F(StartUp, QuittingAtAnyMomentOfItEndsCleanly) {

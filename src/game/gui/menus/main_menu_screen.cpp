@@ -4,9 +4,12 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/user/user.h"
 #include "game/gui/options/options_screen.h"
+#include "game/monetisation/ads/i_ads_service.h"
 #include "game/shell/scenes/game_scene_service.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/runtime/format.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 
@@ -14,6 +17,21 @@ using namespace Engine;
 using namespace Framework::Core;
 
 namespace Orvalis::Game::Gui {
+
+namespace {
+
+enum class AdsTestStep { Interstitial, RewardedVideo, Offerwall, OfferwallCredits, Pause };
+constexpr int kAdsTestSteps = 5;
+
+std::string TestedOfferwall() {
+    return std::string(EnumName(Ads::OfferwallType::TapJoy));
+}
+
+void LogReadiness(std::string_view kind, Ads::AdReadiness readiness) {
+    LogInfo(Format("#### {0}: {1}, status: {2}", kind, static_cast<bool>(readiness), EnumName(readiness.Status)));
+}
+
+} // namespace
 
 void MainMenuScreen::Fields(FieldList& fields) {
     ScreenView::Fields(fields);
@@ -34,8 +52,10 @@ void MainMenuScreen::Initialize(Ref<IContext> context) {
             button->OnClick.Add({this, onClick});
     };
     connect(m_OptionsButton, &MainMenuScreen::Options);
+    connect(m_AdsButton, &MainMenuScreen::AdsTest);
 
     m_User = context->Locator()->Get<Quenwick::User::User>();
+    m_AdsService = context->Locator()->Get<Ads::IAdsService>();
     m_GameSceneService = context->Locator()->Get<::Game::Services::GameSceneService>();
     Messages::Subscribe(ChannelId::CURRENCY_CHANGED, {this, &MainMenuScreen::RefreshSkinNotification});
     m_User->Save();
@@ -60,6 +80,36 @@ Task<> MainMenuScreen::VisitMap() {
     LogInfo("Start after");
     co_await operation->WaitForSceneDeActivate();
     LogInfo("Finish after");
+}
+
+void MainMenuScreen::AdsTest() {
+    PrintAdsInfo();
+    switch (static_cast<AdsTestStep>(m_AdsCounter++ % kAdsTestSteps)) {
+    case AdsTestStep::Interstitial:
+        m_AdsService->ShowInterstitial("", "");
+        break;
+    case AdsTestStep::RewardedVideo:
+        m_AdsService->ShowRewarded(
+            "", "", [] { LogInfo("#### revarded success"); }, [] { LogInfo("#### revarded failed"); }, nullptr);
+        break;
+    case AdsTestStep::Offerwall:
+        m_AdsService->ShowOfferwall(TestedOfferwall(), "");
+        break;
+    case AdsTestStep::OfferwallCredits:
+        m_AdsService->GetOfferwallCredits([](std::int64_t amount, std::int64_t total) {
+            LogInfo("#### OFFERWALL CREDITS, amount {0}, total: {1}", amount, total);
+        });
+        break;
+    case AdsTestStep::Pause:
+        break;
+    }
+}
+
+void MainMenuScreen::PrintAdsInfo() const {
+    LogInfo("#### ads counter: {0}, {1}", m_AdsCounter, m_AdsCounter % 3);
+    LogReadiness("interstitial", m_AdsService->IsInterstitialReady(""));
+    LogReadiness("rewarded", m_AdsService->IsRewardedVideoReady(""));
+    LogReadiness("offerwall", m_AdsService->IsOfferwallReady(TestedOfferwall()));
 }
 
 } // namespace Orvalis::Game::Gui

@@ -12,6 +12,10 @@ namespace Game::Services {
 class GameSceneService;
 }
 
+namespace Orvalis::Game::Ads {
+class IAdsService;
+}
+
 namespace Quenwick::User {
 class User;
 }
@@ -42,6 +46,10 @@ private:
     void Options();
     Engine::Task<> VisitMap();
 
+    /// The test button: each press logs the state of the ads and tries the next of their calls.
+    void AdsTest();
+    void PrintAdsInfo() const;
+
     Engine::Ref<Utils::PointerEventListener> m_StartGamePointerListener;
     Engine::Ref<Engine::Button> m_QuestsButton;
     Engine::Ref<Engine::Button> m_OptionsButton;
@@ -55,6 +63,8 @@ private:
 
     Engine::Ref<Quenwick::User::User> m_User;
     Engine::Ref<::Game::Services::GameSceneService> m_GameSceneService;
+    Engine::Ref<Ads::IAdsService> m_AdsService;
+    int m_AdsCounter = 0;
 };
 
 } // namespace Orvalis::Game::Gui
