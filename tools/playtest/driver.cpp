@@ -9,6 +9,9 @@
 #include "engine/ui/ui.h"
 #include "framework/gameloop/base_scene.h"
 #include "framework/screens/holder/screen_holder.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/user/user.h"
+#include "game/gameplay/run/gameplay_director.h"
 #include "playtest/steps.h"
 
 #include <cmath>
@@ -113,7 +116,12 @@ bool Driver::IsInputFree() const {
 }
 
 std::string Driver::Summary() const {
-    return fmt::format("screen={}", TopScreenName());
+    const auto director = Service<Gameplay::GameplayDirector>();
+    const auto user = Service<Quenwick::User::User>();
+    const auto progress = user ? user->Data()->CommonData : nullptr;
+    return fmt::format("screen={} state={} level={} coins={}", TopScreenName(),
+                       director ? EnumName(director->GetGameplayState()) : "none", progress ? progress->Level() : 0,
+                       progress ? progress->Coins() : 0);
 }
 
 void Driver::OnLog(LogLevel level, std::string_view line) {

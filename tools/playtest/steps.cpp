@@ -6,11 +6,13 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/controls/button.h"
 #include "engine/serialization/field_list.h"
+#include "engine/ui/controls/button.h"
+#include "game/gameplay/run/gameplay_director.h"
 #include "outside/ads/test_ad_panel.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/pilot.h"
 
 #include <algorithm>
 #include <charconv>
@@ -79,6 +81,24 @@ void EndAd(Driver& driver, std::string_view how) {
     driver.Step(); // in which the game hears of it
 }
 
+void WaitForState(Driver& driver, std::string_view name) {
+    const auto wanted = ParseName<Gameplay::GameplayState>(name);
+    const auto isReached = [&] {
+        const auto director = driver.Service<Gameplay::GameplayDirector>();
+        return director && director->GetGameplayState() == wanted;
+    };
+    driver.RunUntil(isReached, "the state", kLongestRun);
+}
+
+void Steer(Driver& driver, std::string_view how) {
+    constexpr std::pair<std::string_view, Steering> kWays[] = {
+        {"well", Steering::Well}, {"idle", Steering::Idle}, {"badly", Steering::Badly}};
+    const auto* way = std::ranges::find(kWays, how, [](const auto& each) { return each.first; });
+    if (way == std::end(kWays))
+        throw StepFailure("expected well, idle or badly");
+    SteerToTheEnd(driver, way->second);
+}
+
 void TakeScreenshot(Driver&, std::string_view file) {
     Graphics::Screenshot().SavePng(file);
 }
@@ -96,10 +116,12 @@ struct StepKind {
 
 constexpr StepKind kSteps[] = {
     {"wait", "<ScreenClass>", "until that screen is on top and input is free", &WaitForScreen},
+    {"state", "<GameplayState>", "until the run is in that state", &WaitForState},
     {"seconds", "<n>", "lets the game run", &WaitSeconds},
     {"key", "<name>", "presses and releases a key, such as Escape", &PressKey},
     {"tap", "[<Class>.]<field>", "on what this field of the top screen or a widget refers to", &TapField},
     {"ad", "watch|skip", "finishes or closes the ad that is up, if any", &EndAd},
+    {"steer", "well|idle|badly", "plays until the death or win screen is on top", &Steer},
     {"shot", "<file.png>", "saves a screenshot", &TakeScreenshot},
     {"monkey", "<frames>", "random taps, drags and keys, short of quitting", &ActAtRandom},
 };

@@ -16,7 +16,7 @@ namespace Orvalis::Framework::Screens::Core {
 class IScreenHolder;
 }
 
-namespace Gui::Screens {
+namespace Orvalis::Game::Gui {
 class MainMenuScreen;
 }
 
@@ -53,7 +53,7 @@ public:
     void DeInitialize() override {}
     Engine::Task<> OnStartAsync() override;
     /// Lets a press on the menu's start area begin a run, and asks for the banner.
-    void OnMainSceneLoaded(const Engine::Ref<Gui::Screens::MainMenuScreen>& mainMenu);
+    void OnMainSceneLoaded(const Engine::Ref<Orvalis::Game::Gui::MainMenuScreen>& mainMenu);
 
     GameplayState GetGameplayState() const { return m_GameplayState; }
     /// The only writer of the state. A death or a win begins before the state is stored and announced.

@@ -1,5 +1,6 @@
 #include "game/shell/scenes/main_scene.h"
 
+#include "game/gameplay/run/gameplay_director.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/shell/commands/main_scene_command_service.h"
 #include "game/shell/scenes/game_screen_holder.h"
@@ -15,6 +16,7 @@ namespace Orvalis::Game {
 void MainScene::Fields(FieldList& fields) {
     fields.Add("m_Camera", m_Camera);
     fields.Add("m_GameScreenHolder", m_GameScreenHolder);
+    fields.Add("m_GameplayDirector", m_GameplayDirector);
     fields.Add("m_AditionalServices", m_AditionalServices);
 }
 
@@ -29,7 +31,8 @@ Task<> MainScene::StartScene() {
 }
 
 Task<> MainScene::LoadScreen() {
-    co_await m_GameScreenHolder->Show(Gui::MainMenuScreen::ID, true).WaitForShow();
+    const auto mainMenu = co_await m_GameScreenHolder->Show(Gui::MainMenuScreen::ID, true).WaitForShow();
+    m_GameplayDirector->OnMainSceneLoaded(mainMenu);
 }
 
 Task<> MainScene::Activate(std::shared_ptr<RuntimeDataDelivery> dataDelivery) {
@@ -47,8 +50,11 @@ Dependencies MainScene::RegisterServices() {
     Dependencies services{
         m_GameScreenHolder,
         std::make_shared<Service::MainSceneCommandService>(),
+        m_GameplayDirector,
     };
     services.insert(services.end(), m_AditionalServices.begin(), m_AditionalServices.end());
+    const Dependencies gameplayServices = m_GameplayDirector->RegisterGameplayServices();
+    services.insert(services.end(), gameplayServices.begin(), gameplayServices.end());
     return services;
 }
 

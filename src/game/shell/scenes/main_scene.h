@@ -8,6 +8,10 @@ namespace Engine {
 class Camera;
 }
 
+namespace Gameplay {
+class GameplayDirector;
+}
+
 namespace Orvalis::Game {
 
 class GameScreenHolder;
@@ -29,6 +33,7 @@ private:
 
     Engine::Ref<Engine::Camera> m_Camera;
     Engine::Ref<GameScreenHolder> m_GameScreenHolder;
+    Engine::Ref<::Gameplay::GameplayDirector> m_GameplayDirector;
     /// Further components of the scene that are services, the camera manager and the slow motion among them.
     std::vector<Engine::Ref<Engine::Object>> m_AditionalServices;
 };
