@@ -44,10 +44,10 @@ void RegisterGuiTypes() {
     RegisterTypes<OptionsScreen, ToggleButtonWidget, ToggleMusicWidget, ToggleSFXWidget, VelmorToggleWidget>();
     RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();
     RegisterTypes<CurrencyWidget, UserCoinsWidget>();
-    RegisterTypes<DeathScreen, Widget::CountdownTimerWidget>();
+    RegisterTypes<GameScreen, ComboMeter, DeathScreen, Widget::CountdownTimerWidget>();
     RegisterTypes<WinScreen, RewardMeterWidget, Orvalis::Gui::Widgets::RewardMeterArea>();
     RegisterTypes<UpdateKickForceWidget, UpdateMaxMultiplierWidget, UpdateRunSpeedWidget>();
-    RegisterTypes<SkinButtonWidget>();
+    RegisterTypes<SkinSelectionScreen, SkinButtonWidget>();
     RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
 
     using AnimatedBar = Quenwick::Gui::ProgressBarWidget;

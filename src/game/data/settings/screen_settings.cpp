@@ -31,6 +31,7 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
         {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
         {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},
         {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
+        {typeid(Orvalis::Game::Gui::GameScreen), &GameScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
         {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
         {typeid(::Gui::Screens::SelectProfileScreen), &SelectProfileScreen},
@@ -38,6 +39,7 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
         {typeid(::Gui::Screens::NoInternetScreen), &NoInternetScreen},
         {typeid(Orvalis::Game::Gui::DeathScreen), &DeathScreen},
         {typeid(Orvalis::Game::Gui::WinScreen), &WinScreen},
+        {typeid(::Gui::Screens::SkinSelectionScreen), &SkinSelectionScreen},
     };
 }
 

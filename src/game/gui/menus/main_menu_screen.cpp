@@ -4,6 +4,7 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/user/user.h"
 #include "game/gui/options/options_screen.h"
+#include "game/gui/skins/skin_selection_screen.h"
 #include "game/monetisation/ads/i_ads_service.h"
 #include "game/shell/scenes/game_scene_service.h"
 
@@ -53,6 +54,7 @@ void MainMenuScreen::Initialize(Ref<IContext> context) {
     };
     connect(m_OptionsButton, &MainMenuScreen::Options);
     connect(m_AdsButton, &MainMenuScreen::AdsTest);
+    connect(m_SkinSelection, &MainMenuScreen::SkinSelection);
 
     m_User = context->Locator()->Get<Quenwick::User::User>();
     m_AdsService = context->Locator()->Get<Ads::IAdsService>();
@@ -71,6 +73,10 @@ void MainMenuScreen::RefreshSkinNotification() {
 
 void MainMenuScreen::Options() {
     m_ScreenHolder->Show(OptionsScreen::ID, true);
+}
+
+void MainMenuScreen::SkinSelection() {
+    m_ScreenHolder->Show(::Gui::Screens::SkinSelectionScreen::ID, true);
 }
 
 Task<> MainMenuScreen::VisitMap() {

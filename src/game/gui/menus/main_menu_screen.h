@@ -44,6 +44,7 @@ private:
     void RefreshSkinNotification();
 
     void Options();
+    void SkinSelection();
     Engine::Task<> VisitMap();
 
     /// The test button: each press logs the state of the ads and tries the next of their calls.
