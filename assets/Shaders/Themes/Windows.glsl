@@ -17,7 +17,8 @@ void main() {
     float glazed = step(0.99, v_NormalGloss.w) * step(abs(v_NormalGloss.y), 0.5);
     float pane = (1.0 - frames.x) * (1.0 - frames.y) * glazed;
     float chance = CellNoise(floor(cells));
-    vec3 light = chance > 0.8 ? _WarmLight.rgb : _ColdLight.rgb * (chance > 0.5 ? 1.0 : 0.3);
-    o_Color = Fogged(vec4(mix(v_Color.rgb * (0.85 + 0.25 * dot(v_NormalGloss.xyz, _ToSun)), light, pane), v_Color.a));
+    vec3 light = chance > 0.88 ? _WarmLight.rgb : _ColdLight.rgb;
+    vec3 wall = v_Color.rgb * mix(0.9 + 0.3 * dot(v_NormalGloss.xyz, _ToSun), 1.0, v_OffsetEmissive.w);
+    o_Color = Fogged(vec4(mix(wall, light, pane * (chance > 0.62 ? 0.9 : 0.12)), v_Color.a));
 }
 #endif

@@ -11,6 +11,8 @@ namespace {
 
 /// In pixels; what is smaller would only flicker.
 constexpr float kSmallestRadius = 0.5f;
+/// The share of its fineness that a mesh keeps where the fog ends: the haze hides coarse curves and missing trifles.
+constexpr float kDetailInFog = 0.25f;
 
 } // namespace
 
@@ -21,7 +23,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
     if (IsHidden(bounds, nearest, &material))
         return;
 
-    const MeshGeometry& geometry = mesh.Geometry(m_View.PixelsPerMetre(nearest) * LargestScale(model));
+    const float detail = Lerp(1.0f, kDetailInFog, nearest / m_FogEnd);
+    const MeshGeometry& geometry = mesh.Geometry(detail * m_View.PixelsPerMetre(nearest) * LargestScale(model));
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};

@@ -26,7 +26,8 @@ protected:
     }
 
     void Place(const std::string& pose, const std::string& renderer) {
-        Spawn(fmt::format(R"({{{}, "components": {{"MeshRenderer": {{"mesh": "@Meshes/Glowing", {}}}}}}})", pose, renderer));
+        Spawn(fmt::format(R"({{{}, "components": {{"MeshRenderer": {{"mesh": "@Meshes/Glowing", {}}}}}}})", pose,
+                          renderer));
     }
 
     Pixel At(const Bitmap& picture, const Vector3& point) const {
@@ -49,6 +50,17 @@ TEST_F(WorldTest, TintedCopiesAreOneDrawInDepthOrderAndThoseOutOfSightNone) {
     EXPECT_THAT(picture.At(120, 630), IsColor("#000"));
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
     EXPECT_EQ(Graphics::Statistics().Triangles, 24);
+}
+
+TEST_F(WorldTest, ARowFillsItsLengthWithWholeTilesInTurn) {
+    Spawn(R"({"position": [0, 0, 20], "rotation": [0, 90, 0], "scale": [1, 1, 9], "components": {"MeshRow": {
+        "tileLength": 2.8, "meshes": ["@Meshes/Glowing", {"include": "Meshes/Glowing", "color": "#F00"}]}}})");
+
+    const Bitmap picture = Picture();
+    const std::pair<float, const char*> expected[] = {
+        {-3, "#FFF"}, {-1.5f, "#000"}, {0, "#F00"}, {3, "#FFF"}, {6, "#000"}};
+    for (const auto& [x, color] : expected)
+        EXPECT_THAT(At(picture, {x, 0, 19.5f}), IsColor(color)) << x;
 }
 
 TEST_F(WorldTest, AMirroredMeshShowsItsOutside) {
@@ -212,7 +224,8 @@ TEST_F(OverlayTest, EveryShippedShaderCompiles) {
     std::vector<std::shared_ptr<Material>> materials;
     for (const std::string& path : Assets::List("Shaders/")) {
         if (path.find("/Include/") == std::string::npos)
-            Cover(0, {materials.emplace_back(std::make_shared<Material>(Assets::Load<Shader>(path))).get()}, kWhite, {});
+            Cover(0, {materials.emplace_back(std::make_shared<Material>(Assets::Load<Shader>(path))).get()}, kWhite,
+                  {});
     }
     Picture();
     EXPECT_EQ(Graphics::Statistics().DrawCalls, std::ssize(materials));

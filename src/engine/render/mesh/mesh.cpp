@@ -1,9 +1,11 @@
 #include "engine/render/mesh/mesh.h"
 
 #include "engine/render/mesh/shapes.h"
+#include "engine/serialization/codecs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -117,16 +119,23 @@ private:
 
 void Mesh::Fields(FieldList& fields) {
     m_Root.Fields(fields);
+    fields.Add("detail", m_Detail);
+}
+
+void Mesh::OnAfterDeserialize() {
+    m_Root.OnAfterDeserialize();
+    if (m_Detail <= 0)
+        throw std::invalid_argument("a mesh's detail must be above 0");
 }
 
 const Bounds& Mesh::LocalBounds() const {
     if (!m_Bounds)
-        m_Bounds = BoundsOf(Geometry(kBoundsPixelsPerUnit).Vertices);
+        m_Bounds = BoundsOf(Geometry(kBoundsPixelsPerUnit / m_Detail).Vertices);
     return *m_Bounds;
 }
 
 const MeshGeometry& Mesh::Geometry(float pixelsPerUnit) const {
-    const int level = std::clamp(RoundToInt(std::log2(pixelsPerUnit)), 0, kLevels - 1);
+    const int level = std::clamp(RoundToInt(std::log2(pixelsPerUnit * m_Detail)), 0, kLevels - 1);
     std::shared_ptr<MeshGeometry>& geometry = m_Levels[level];
     if (!geometry) {
         const auto baked = std::make_shared<MeshGeometry>();

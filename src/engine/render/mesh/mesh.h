@@ -28,12 +28,13 @@ struct MeshGeometry : Object {
 
 /// A model made of coloured parametric shapes: `{"type": "Mesh", …}` with the fields of a `MeshPart`. It is baked for
 /// each size on screen when first needed, with curves no finer and parts no smaller than that size can show.
+/// A `detail` below 1 bakes it as if it were that much smaller.
 class Mesh : public Object {
 public:
     explicit Mesh(MeshPart root = {}) : m_Root(std::move(root)) {}
 
     void Fields(FieldList& fields) override;
-    void OnAfterDeserialize() override { m_Root.OnAfterDeserialize(); }
+    void OnAfterDeserialize() override;
 
     const MeshPart& Root() const { return m_Root; }
     const Bounds& LocalBounds() const;
@@ -45,6 +46,7 @@ private:
     static constexpr int kLevels = 11;
 
     MeshPart m_Root;
+    float m_Detail = 1;
     mutable std::array<std::shared_ptr<MeshGeometry>, kLevels> m_Levels;
     mutable std::optional<Bounds> m_Bounds;
 };

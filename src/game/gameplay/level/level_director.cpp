@@ -19,6 +19,7 @@
 #include "game/gameplay/level/target_platforms_spawner.h"
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
+#include "game/gameplay/scenery/scenery_trigger.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -177,6 +178,9 @@ void LevelDirector::AdoptLevelContent() {
         object->Initialize(m_Context);
         m_Updateables.emplace_back(object);
     }
+    // The road's props are not among the generator's objects.
+    for (const Ref<SceneryTrigger>& trigger : m_LevelGenerator->GetComponentsInChildren<SceneryTrigger>())
+        trigger->Initialize(m_Context);
     for (const Ref<EnemyController>& enemy : m_LevelGenerator->Enemies()) {
         enemy->OnEnemyStateChanged.Add({this, &LevelDirector::OnEnemyStateChanged});
         m_AllCharacters.emplace_back(enemy);
