@@ -131,9 +131,10 @@ void EnemyController::StopChasing(bool force) {
 }
 
 void EnemyController::Throw(const Vector3& relativeTarget, Action onGrounded) {
-    // Two flights at once would fight over the position and report two landings.
+    // An earlier flight would report a second landing, and the end of a leap would leave the enemy hanging in the air.
     StopFlyTween();
-    StopChasing(false);
+    m_JumpRoutine.Stop();
+    StopChasing(m_State == EnemyState::JumpAttack);
     m_OnLanded = std::move(onGrounded);
     SetState(EnemyState::ThrowFly);
     m_AnimationManager->FallFly();
@@ -188,7 +189,9 @@ void EnemyController::Dance() {
 }
 
 void EnemyController::CheckProvocation() {
-    if (m_PlayerDistance >= m_Player->ProvokingDistance())
+    // The final enemy comes within slapping distance too, but gets the kick.
+    if (m_PlayerDistance >= m_Player->ProvokingDistance() ||
+        m_Player->GetPlayerState() == PlayerState::FinalKickAttraction)
         return;
     SetState(EnemyState::Provoking);
     m_Player->DoSlap(IsLeftHandSlap(), this);
@@ -229,7 +232,7 @@ Task<> EnemyController::JumpAttack() {
     StartWarmup();
     co_await WaitFor::Seconds(RandomBetween(m_JumpAttackWarmupTime));
 
-    // Nothing that happens during the warm-up calls the leap off.
+    // Even an enemy that was stopped or killed meanwhile leaps.
     StartLeap();
     while (m_State == EnemyState::JumpAttack) {
         UpdateLeap();
