@@ -30,12 +30,6 @@ protected:
     Ref<Framework::Screens::Core::IScreenHolder> Screens() {
         return Game().Service<Framework::Screens::Core::IScreenHolder>();
     }
-
-    /// A component of the top screen's nearest object of that name.
-    template <class T>
-    Ref<T> Find(std::string_view name) {
-        return Game().TopScreen()->GetTransform()->FindNearest(name).at(0)->GetComponent<T>();
-    }
 };
 
 TEST_F(DialogsTest, MutingTheMusicSurvivesARestart) {

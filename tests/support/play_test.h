@@ -17,6 +17,12 @@ protected:
     Playtest::Driver& Game() { return m_Driver ? *m_Driver : m_Driver.emplace(m_Options); }
     void Play(std::string_view steps) { Game().Run(steps); }
 
+    /// A component of the top screen's nearest object of that name.
+    template <class T>
+    Engine::Ref<T> Find(std::string_view name) {
+        return Game().TopScreen()->GetTransform()->FindNearest(name).at(0)->GetComponent<T>();
+    }
+
     /// Ends the launch. The next one finds the same data folder.
     void Quit() {
         if (!m_Driver)

@@ -1,0 +1,166 @@
+#include "game/channel_id.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/user/user.h"
+#include "game/gameplay/enemies/enemy_director.h"
+#include "game/gameplay/player/player_controller.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gui/run/game_screen.h"
+#include "game/gui/run/reward_meter_widget.h"
+#include "game/gui/run/win_screen.h"
+
+#include "outside/ads/local_ad_mediation.h"
+
+#include "engine/core/globals.h"
+#include "engine/platform/display.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+#include "support/play_test.h"
+
+using namespace Engine;
+using namespace Gameplay;
+using namespace Orvalis::Game::Gui;
+using ::Gui::Widgets::RewardMeterWidget;
+using testing::ElementsAre;
+
+namespace {
+
+class RunScreensTest : public Testing::PlayTest {
+protected:
+    RunScreensTest() {
+        StartRun();
+        Framework::Core::Messages::Subscribe(ChannelId::Gameplay::LEVEL_END,
+                                             [this](const RunStatistics& run) { m_Runs.push_back(run); });
+    }
+
+    void StartRun() { Play("wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener wait:GameScreen"); }
+
+    void Die() {
+        // After a continue the player is invincible for a while.
+        const auto player = Game().Service<PlayerController>();
+        Game().RunUntil(
+            [&] {
+                player->Kill();
+                return player->GetPlayerState() == PlayerState::Dead;
+            },
+            "the player's death");
+        Play("wait:DeathScreen");
+    }
+
+    /// Returns the coins that the win screen starts from.
+    int Win() {
+        Play("steer:well wait:WinScreen");
+        return Game().TopScreen().As<WinScreen>()->FinalCoins();
+    }
+
+    bool IsShown(std::string_view name) { return Find<Transform>(name)->GetGameObject()->IsActiveInHierarchy(); }
+    std::string TextOf(std::string_view name) { return Find<Text>(name)->GetText(); }
+    float Multiplier() { return Find<RewardMeterWidget>("Meter")->Multiplicator(); }
+    std::int64_t Coins() { return Game().Service<Quenwick::User::User>()->Data()->CommonData->Coins(); }
+    static auto& Network() { return dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>()); }
+
+    std::vector<RunStatistics> m_Runs;
+};
+
+TEST_F(RunScreensTest, TheComboTitleIsOnScreenWhileAFullMeterRunsDown) {
+    const auto title = Game().TopScreen().As<GameScreen>()->ComboTitle();
+    const auto isOnScreen = [&] { return Ui::ScreenRect(*title).Min().y < static_cast<float>(Display::Height()); };
+    EXPECT_FALSE(isOnScreen());
+    EXPECT_EQ(Find<Image>("Fill")->FillAmount(), 0);
+
+    DynamicStepValue& combo = Game().Service<EnemyDirector>()->RoadCombo();
+    combo.Increment(combo.MinMax.y);
+    Play("seconds:0.6");
+    EXPECT_TRUE(isOnScreen());
+    EXPECT_GT(Find<Image>("Fill")->FillAmount(), 0.5f);
+
+    combo.Reset();
+    Play("seconds:0.3");
+    EXPECT_FALSE(isOnScreen());
+}
+
+TEST_F(RunScreensTest, AVideoContinuesARunOnceAndOnlyOnce) {
+    Die();
+    Play("seconds:4 tap:m_ContinueButton ad:watch wait:GameScreen state:Running");
+
+    Die();
+    EXPECT_FALSE(IsShown("Continue"));
+    Play("tap:m_RetryButton ad:skip");
+    StartRun();
+    ASSERT_EQ(m_Runs.size(), 1u);
+    EXPECT_FALSE(m_Runs[0].IsWin);
+    EXPECT_EQ(m_Runs[0].ReviveCount, 1);
+
+    Die();
+    EXPECT_TRUE(IsShown("Continue")) << "the next run has its own continue";
+    EXPECT_EQ(TextOf("Number"), "5");
+}
+
+TEST_F(RunScreensTest, ASkippedVideoLeavesTheCountdownToRunOut) {
+    Die();
+    Play("seconds:1.5 tap:m_ContinueButton seconds:2 ad:skip");
+    EXPECT_EQ(TextOf("Number"), "4") << "the countdown stands still during the video";
+    Play("seconds:3");
+    EXPECT_TRUE(IsShown("Continue"));
+    EXPECT_FALSE(IsShown("Retry"));
+
+    Play("seconds:1");
+    EXPECT_FALSE(IsShown("Continue"));
+    Play("tap:m_RetryButton ad:skip wait:MainMenuScreen");
+}
+
+TEST_F(RunScreensTest, AVideoThatFailsStillContinuesTheRun) {
+    Die();
+    Network().SetFailing(true);
+    Play("tap:m_ContinueButton wait:GameScreen state:Running");
+}
+
+TEST_F(RunScreensTest, AVideoPaysWhatTheButtonShowedAndOnlyOnce) {
+    const int coins = Win();
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(coins));
+
+    Play("tap:m_RewardedButton ad:skip");
+    std::vector<float> steps;
+    const auto awaitStep = [&] {
+        const float before = Multiplier();
+        Game().RunUntil([&] { return Multiplier() != before; }, "the meter's next step");
+    };
+    Game().RunUntil([&] { return Multiplier() == 5; }, "the middle of the meter");
+    for (int i = 0; i < 8; ++i) {
+        awaitStep();
+        steps.push_back(Multiplier());
+    }
+    EXPECT_THAT(steps, ElementsAre(3, 2, 3, 5, 3, 2, 3, 5));
+
+    Network().SetStalled(true);
+    Play("tap:m_RewardedButton seconds:0.5");
+    EXPECT_EQ(TextOf("Multiply"), "CLAIM 5x");
+    EXPECT_EQ(TextOf("Reward"), fmt::format("+ {}", 5 * coins));
+    Network().SetStalled(false);
+    Play("ad:watch");
+    Network().OnVideoShowFailed.Raise("id", "a late error");
+    Play("wait:MainMenuScreen");
+
+    EXPECT_EQ(Coins(), 5 * coins);
+    ASSERT_EQ(m_Runs.size(), 1u);
+    EXPECT_EQ(m_Runs[0].RewardVideoMultiplier, 5);
+}
+
+TEST_F(RunScreensTest, WithoutVideosThereIsNothingToMultiplyOrContinue) {
+    Network().SetHasVideos(false);
+    Win();
+    EXPECT_FALSE(IsShown("Meter") || IsShown("Claim") || IsShown("Decline"));
+    Play("tap:m_CloseButtonOffline seconds:0.2 ad:skip");
+    StartRun();
+    const RunStatistics& run = m_Runs.at(0);
+    EXPECT_EQ(Coins(), static_cast<int>(run.PlatformMultiplier * static_cast<float>(run.CollectedCoins)));
+    EXPECT_EQ(run.RewardVideoMultiplier, 1);
+
+    Die();
+    EXPECT_FALSE(IsShown("Continue"));
+    EXPECT_TRUE(IsShown("Retry"));
+}
+
+} // namespace

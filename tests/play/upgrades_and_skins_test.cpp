@@ -1,0 +1,192 @@
+#include "game/data/modules/common_user_data.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/user.h"
+#include "game/gameplay/player/player_controller.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gui/skins/skin_button_widget.h"
+
+#include "outside/ads/local_ad_mediation.h"
+
+#include "engine/core/globals.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+
+#include "support/play_test.h"
+
+using namespace Engine;
+using Gui::Widgets::SkinButtonWidget;
+using Quenwick::Settings::SettingsManager;
+using Settings::CharacterSkinSetting;
+using testing::ElementsAre;
+
+namespace {
+
+class SpendingTest : public Testing::PlayTest {
+protected:
+    SpendingTest() { Restart(); }
+
+    auto Common() { return Game().Service<Quenwick::User::User>()->Data()->CommonData; }
+
+    void Restart() {
+        Quit();
+        Play("wait:MainMenuScreen state:Ready seconds:0.1"); // until the banner has pushed the menu up
+    }
+};
+
+class UpgradesTest : public SpendingTest {
+protected:
+    int Tier() { return Common()->KickForceTier()->GetCurrentTierIndex(/*includingTempAddition=*/false); }
+    void Buy() { Play("tap:UpdateKickForceWidget.m_UpdateButton"); }
+
+    bool CardShows(std::string_view name) {
+        return Find<Transform>("KickForce")->FindNearest(name).at(0)->GetGameObject()->IsActiveSelf();
+    }
+
+    void BuyUntilLocked() {
+        Common()->AddCoins(100'000);
+        const auto settings = SettingsManager::GeneralSettings();
+        for (int i = 1; i < settings->AdLockFreeUpgrades + settings->UnlockCountUntilAdLock; ++i)
+            Buy();
+        ASSERT_TRUE(Common()->IsTierAdBlocked(*Common()->KickForceTier()));
+    }
+};
+
+TEST_F(UpgradesTest, ACardSellsItsOwnTrackOnceTheGoldIsThere) {
+    const auto cost = Common()->KickForceTier()->GetNextTier().Cost;
+    Common()->AddCoins(cost - 1);
+    Buy();
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_EQ(Game().TopScreenName(), "MainMenuScreen") << "a press on a grey card must not start the run";
+
+    Common()->AddCoins(1);
+    Buy();
+    Restart();
+    EXPECT_EQ(Tier(), 1);
+    EXPECT_EQ(Common()->Coins(), 0);
+
+    Common()->AddCoins(100'000);
+    for (const std::string track : {"MaxMultiplier", "RunSpeed", "RunSpeed"})
+        Play("tap:Update" + track + "Widget.m_UpdateButton");
+    EXPECT_EQ(Common()->MaxMultiplierTier()->GetCurrentTierIndex(false), 1);
+    EXPECT_EQ(Common()->RunSpeedTier()->GetCurrentTierIndex(false), 2);
+}
+
+TEST_F(UpgradesTest, OnlyAWholeVideoOpensTheLockAndItsTierIsFree) {
+    BuyUntilLocked();
+    EXPECT_TRUE(CardShows("ForVideo") && !CardShows("ForGold"));
+    const int tier = Tier();
+    const auto coins = Common()->Coins();
+
+    Buy();
+    Play("ad:skip");
+    EXPECT_EQ(Tier(), tier);
+
+    Buy();
+    Play("ad:watch");
+    EXPECT_EQ(Tier(), tier + 1);
+    EXPECT_EQ(Common()->Coins(), coins);
+    EXPECT_TRUE(CardShows("ForGold") && !CardShows("ForVideo"));
+}
+
+TEST_F(UpgradesTest, WithoutVideosALockedTrackSellsForGoldUpToItsLastTier) {
+    dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>()).SetHasVideos(false);
+    BuyUntilLocked();
+    EXPECT_TRUE(CardShows("ForGold"));
+
+    const int tierCount = Common()->KickForceTier()->GetTierSettings().GetTierCount();
+    for (int i = Tier() + 1; i < tierCount; ++i)
+        Buy();
+    EXPECT_TRUE(CardShows("Complete") && !CardShows("ForGold") && !CardShows("ForVideo"));
+}
+
+class SkinsTest : public SpendingTest {
+protected:
+    /// The shipped list runs from the free skin to the dearest.
+    static CharacterSkinSetting& Skin(int index) {
+        return SettingsManager::GeneralSettings()->CharacterSkins.at(index);
+    }
+
+    void Open() { Play("tap:m_SkinSelection wait:SkinSelectionScreen"); }
+    void Buy() { Play("tap:m_BuyButton seconds:1 state:Ready"); }
+    auto Tiles() { return Game().TopScreen()->GetComponentsInChildren<SkinButtonWidget>(); }
+    bool Wears(int index) {
+        return Game().Service<Gameplay::PlayerController>()->CharacterSettings() ==
+               Skin(index).CharacterID.GetSettings();
+    }
+
+    std::vector<int> SelectedTiles() {
+        std::vector<int> selected;
+        const auto tiles = Tiles();
+        for (int i = 0; i < std::ssize(tiles); ++i) {
+            if (tiles[i]->GetTransform()->LocalScale().x > 1)
+                selected.push_back(i);
+        }
+        return selected;
+    }
+
+    void Select(int tile) {
+        Game().Tap(Tiles().at(tile));
+        Play("seconds:1 state:Ready");
+    }
+};
+
+TEST_F(SkinsTest, ABoughtSkinIsWornAndKept) {
+    Common()->AddCoins(Skin(1).Price - 1);
+    Open();
+    Buy();
+    Select(1);
+    EXPECT_TRUE(Wears(0));
+
+    Common()->AddCoins(1);
+    Buy();
+    EXPECT_TRUE(Wears(1));
+    EXPECT_THAT(SelectedTiles(), ElementsAre(1));
+    EXPECT_EQ(Find<Text>("Price")->GetText(), std::to_string(Skin(2).Price));
+    EXPECT_EQ(Game().Service<Gameplay::GameplayDirector>()->ThemeSettingsID(),
+              Skin(1).CharacterID.GetSettings()->CharacterThemeID);
+
+    Restart();
+    EXPECT_TRUE(Wears(1));
+    EXPECT_EQ(Common()->Coins(), 0);
+    Open();
+    Select(0);
+    EXPECT_TRUE(Wears(0));
+    EXPECT_THAT(SelectedTiles(), ElementsAre(0));
+    Play("tap:m_CloseButton wait:MainMenuScreen");
+}
+
+TEST_F(SkinsTest, ASkinWithoutATileIsStillSoldAndWorn) {
+    SettingsManager::GeneralSettings()->CharacterSkins.resize(3);
+    Skin(1).Enabled = false;
+    Skin(2).Order = -1;
+    Common()->AddCoins(100'000);
+    Open();
+    ASSERT_EQ(Tiles().size(), 2u);
+    EXPECT_EQ(Tiles()[0]->CharacterSettingsID(), Skin(2).CharacterID);
+
+    Buy();
+    EXPECT_TRUE(Wears(1));
+    EXPECT_THAT(SelectedTiles(), testing::IsEmpty());
+    Buy();
+    EXPECT_FALSE(Find<Button>("Buy")->IsActiveAndEnabled()) << "nothing is left to buy";
+}
+
+TEST_F(SkinsTest, TheScreenRecoversFromASkinThatCannotBeLoaded) {
+    auto& model = Skin(1).CharacterID.GetSettings()->AnimationManagerPrefab;
+    const auto intact = std::exchange(model, Utils::AssetReferenceAuto("Templates/Missing"));
+    Common()->AddCoins(100'000);
+    Open();
+    Buy();
+    EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Unobserved exception")));
+    EXPECT_TRUE(Wears(0));
+    EXPECT_THAT(SelectedTiles(), ElementsAre(0));
+
+    model = intact;
+    Select(1);
+    EXPECT_TRUE(Wears(1));
+    Buy();
+    EXPECT_TRUE(Wears(2));
+}
+
+} // namespace
