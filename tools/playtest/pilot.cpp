@@ -12,7 +12,9 @@
 #include "game/gameplay/player/player_controller.h"
 #include "playtest/driver.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace Playtest {
 
@@ -22,18 +24,22 @@ using namespace Gameplay;
 namespace {
 
 // What the pilot assumes about the player.
-constexpr float kSideSpeed = 9;
-constexpr float kReactionTime = 0.1f;
+constexpr float kSteeringGain = 8;
 constexpr float kSlapReach = 1.15f;
-constexpr float kClearance = 0.7f;
+constexpr float kClearance = 0.8f;
 constexpr float kLeapClearance = 1.6f;
 
 // How it plans: it tries lanes across the road, each for this far ahead.
 constexpr int kLanes = 25;
-constexpr float kForesight = 1.1f;
-constexpr float kTimeStep = 0.04f;
-constexpr float kHazardCost = 12;
+constexpr int kPathSteps = 36;
+constexpr float kTimeStep = 0.03f;
+constexpr float kForesight = kPathSteps * kTimeStep;
+constexpr float kHazardCost = 40;
+constexpr float kLeapCost = 15;
 constexpr float kLaneChangeCost = 0.04f;
+
+/// The player's x after each time step.
+using Path = std::array<float, kPathSteps>;
 
 /// A trigger that kills, or that sets off a blast.
 struct Hazard {
@@ -89,19 +95,26 @@ private:
         return bestLane;
     }
 
-    float Score(float lane) const { return m_Sign * (CrowdValue(lane) - kHazardCost * Danger(lane)); }
+    float Score(float lane) const {
+        const Path path = Predict(lane);
+        return m_Sign * (CrowdValue(path) - kHazardCost * Danger(path));
+    }
 
-    /// Where the player will be after some time on the way to a lane.
-    Vector3 Predict(float lane, float time) const {
-        const Vector3 now = m_Player->GetPosition();
-        const float x = MoveTowards(now.x, lane, kSideSpeed * std::max(0.0f, time - kReactionTime));
-        return {x, 0, now.z + m_Player->ForwardSpeed * time};
+    Path Predict(float lane) const {
+        Path path;
+        float x = m_Player->GetPosition().x;
+        float speed = m_Player->MoveVector.x;
+        for (float& step : path) {
+            step = x += speed * kTimeStep;
+            speed = Lerp(speed, (lane - x) * kSteeringGain, m_Player->Acceleration * kTimeStep);
+        }
+        return path;
     }
 
     /// What is near counts most, since there is still time to deal with the rest.
     static float Urgency(float time) { return 1 / (time + 0.25f); }
 
-    float CrowdValue(float lane) const {
+    float CrowdValue(const Path& path) const {
         float value = 0;
         for (const Ref<BaseCharacterController>& character : m_Level->AllCharacters()) {
             const Vector3 place = character->GetPosition();
@@ -112,17 +125,17 @@ private:
 
             const EnemyState state = enemy->State();
             if (time > 0 && (state == EnemyState::Idle || state == EnemyState::Provoking)) {
-                const float miss = std::abs(Predict(lane, time).x - place.x);
+                const float miss = std::abs(path[static_cast<int>(time / kTimeStep) % kPathSteps] - place.x);
                 value += Urgency(time) * InverseLerp(kSlapReach + 0.4f, kSlapReach - 0.3f, miss);
             } else if (time < 0 && (state == EnemyState::JumpWarmup || state == EnemyState::JumpAttack)) {
                 const float line = place.x + Normalized(enemy->MoveIntention).x * 3 * kLeapClearance;
-                value -= kHazardCost * InverseLerp(1.5f * kLeapClearance, 0, std::abs(lane - line));
+                value -= kLeapCost * InverseLerp(1.5f * kLeapClearance, 0, std::abs(path.back() - line));
             }
         }
         return value;
     }
 
-    float Danger(float lane) const {
+    float Danger(const Path& path) const {
         float danger = 0;
         for (const Hazard& hazard : m_Hazards) {
             const ColliderShape shape = hazard.Zone->Shape();
@@ -132,12 +145,11 @@ private:
                 continue;
 
             float worst = 0;
-            for (int step = 0; static_cast<float>(step) * kTimeStep < kForesight; ++step) {
-                const float time = static_cast<float>(step) * kTimeStep;
-                const Vector3 gap =
-                    glm::abs(hazard.Position + kRight * (hazard.SideSpeed * time) - Predict(lane, time));
-                if (gap.z < reach.z && gap.x < reach.x)
-                    worst = std::max(worst, Urgency(time) * (1.3f - gap.x / reach.x));
+            for (int step = 0; step < kPathSteps; ++step) {
+                const float time = static_cast<float>(step + 1) * kTimeStep;
+                const float aside = std::abs(hazard.Position.x + hazard.SideSpeed * time - path[step]);
+                if (std::abs(ahead - m_Player->ForwardSpeed * time) < reach.z && aside < reach.x)
+                    worst = std::max(worst, Urgency(time) * (0.2f + std::min(1.0f, reach.x - aside)));
             }
             danger += worst;
         }
