@@ -66,6 +66,7 @@ TEST_F(MeshTest, InnerPartsFollowTheOuterPlacementAndInheritItsPaint) {
 TEST_F(MeshTest, FarAwayCurvesCoarsenAndSpecksVanish) {
     const Ref<Mesh> ball = Load(R"("shape": "Sphere")");
     EXPECT_LT(ball->Geometry(16).Indices.size() * 8, ball->Geometry(256).Indices.size());
+    EXPECT_EQ(Load(R"("shape": "Sphere", "detail": 0.25)")->Geometry(64).Indices, ball->Geometry(16).Indices);
 
     const Ref<Mesh> studded = Load(R"("shape": "Box", "round": 0.02, "parts": [{"shape": "Sphere", "radius": 0.02}])");
     EXPECT_EQ(studded->Geometry(8).Indices.size(), 12U * 3);
