@@ -3,8 +3,10 @@
 #include "game/game_types.h"
 
 #include "outside/ads/local_ad_mediation.h"
+#include "outside/ads/local_offerwall.h"
 #include "outside/http/curl_http_client.h"
 #include "outside/http/local_http_client.h"
+#include "outside/prices/local_product_prices.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/globals.h"
@@ -37,6 +39,8 @@ void InstallMachine(const LaunchOptions& options) {
 
 void InstallOutsideServices(const LaunchOptions& options) {
     Install<Outside::IAdMediation>(std::make_shared<Outside::LocalAdMediation>());
+    Install<Outside::IOfferwall>(std::make_shared<Outside::LocalOfferwall>());
+    Install<Outside::IProductPrices>(std::make_shared<Outside::LocalProductPrices>());
     if (options.Online)
         Install<Outside::IHttpClient>(std::make_shared<Outside::CurlHttpClient>());
     else

@@ -8,6 +8,9 @@
 #include "game/gui/dialogs/select_profile_screen.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/gui/menus/map_menu_screen.h"
+#include "game/gui/offers/offers_panel_widget.h"
+#include "game/gui/offers/offerwall_reward_screen.h"
+#include "game/gui/offers/special_offer_screen.h"
 #include "game/gui/options/audio_toggle_widgets.h"
 #include "game/gui/options/options_screen.h"
 #include "game/gui/options/toggle_button_widget.h"
@@ -18,6 +21,9 @@
 #include "game/gui/run/game_screen.h"
 #include "game/gui/run/reward_meter_widget.h"
 #include "game/gui/run/win_screen.h"
+#include "game/gui/shop/product_purchased_screen.h"
+#include "game/gui/shop/shop_product_widget.h"
+#include "game/gui/shop/shop_screen.h"
 #include "game/gui/skins/skin_button_widget.h"
 #include "game/gui/skins/skin_selection_screen.h"
 #include "game/gui/upgrades/update_tier_widget.h"
@@ -48,6 +54,8 @@ void RegisterGuiTypes() {
     RegisterTypes<WinScreen, RewardMeterWidget, Orvalis::Gui::Widgets::RewardMeterArea>();
     RegisterTypes<UpdateKickForceWidget, UpdateMaxMultiplierWidget, UpdateRunSpeedWidget>();
     RegisterTypes<SkinSelectionScreen, SkinButtonWidget>();
+    RegisterTypes<ShopScreen, ShopProductWidget, ProductPurchasedScreen>();
+    RegisterTypes<OffersPanelWidget, SpecialOfferScreen, SpecialOfferWidget, OfferwallRewardScreen>();
     RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
 
     using AnimatedBar = Quenwick::Gui::ProgressBarWidget;

@@ -7,6 +7,9 @@
 #include "game/data/user/user_data_local_storage.h"
 #include "game/monetisation/ads/ads_service.h"
 #include "game/monetisation/ads/iron_source_ads_implementation.h"
+#include "game/monetisation/offerwall/ad_offerwall_tap_joy.h"
+#include "game/monetisation/purchasing/ongoing_purchase_storage.h"
+#include "game/monetisation/purchasing/product_settings_collection.h"
 #include "game/shell/scenes/game_scene_service.h"
 #include "game/shell/services/audio_service.h"
 #include "game/shell/services/dynamic_fps_service.h"
@@ -16,6 +19,7 @@
 #include "framework/core/services/id_service.h"
 #include "framework/core/services/init_service.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/runtime/saturating.h"
 
 using namespace Engine;
@@ -33,6 +37,13 @@ constexpr std::uint32_t kSettingsGroup = 0;
 void CountSession(DataModules::CommonUserData& data) {
     data.SessionCounter = SaturatingAdd(data.SessionCounter, 1);
     data.MarkAsDirty();
+}
+
+std::shared_ptr<Ads::AdsService> CreateAdsService() {
+    const std::string offerwallType(EnumName(Ads::OfferwallType::TapJoy));
+    Ads::OfferwallTable offerwalls{{offerwallType, std::make_shared<Ads::AdOfferwallTapJoy>(offerwallType)}};
+    return std::make_shared<Ads::AdsService>(std::make_shared<Ads::IronSourceAdsImplementation>(),
+                                             SettingsManager::AdsSettings(), std::move(offerwalls));
 }
 
 } // namespace
@@ -64,12 +75,14 @@ Dependencies Game::GetServices() {
         User::CreateUser(),
         std::make_shared<IdService>(),
         std::make_shared<UserDataLocalStorage>(),
-        std::make_shared<Ads::AdsService>(std::make_shared<Ads::IronSourceAdsImplementation>(), SettingsManager::AdsSettings()),
+        CreateAdsService(),
         std::make_shared<Service::DynamicFpsService>(),
         std::make_shared<Music::AudioManager>(),
         std::make_shared<Services::AudioService>(),
         std::make_shared<GameSceneService>(),
         std::make_shared<Service::ServerTimeService>(),
+        std::make_shared<Demo::Purchasing::UserDataOngoingPurchaseStorage>(),
+        SettingsManager::ShopSettings(),
     };
 }
 

@@ -8,10 +8,14 @@
 #include "game/gui/dialogs/select_profile_screen.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/gui/menus/map_menu_screen.h"
+#include "game/gui/offers/offerwall_reward_screen.h"
+#include "game/gui/offers/special_offer_screen.h"
 #include "game/gui/options/options_screen.h"
 #include "game/gui/run/death_screen.h"
 #include "game/gui/run/game_screen.h"
 #include "game/gui/run/win_screen.h"
+#include "game/gui/shop/product_purchased_screen.h"
+#include "game/gui/shop/shop_screen.h"
 #include "game/gui/skins/skin_selection_screen.h"
 
 #include "engine/serialization/codecs.h"
@@ -33,6 +37,10 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
         {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
         {typeid(Orvalis::Game::Gui::GameScreen), &GameScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
+        {typeid(::Gui::Screens::ShopScreen), &ShopScreen},
+        {typeid(::Gui::Screens::ProductPurchasedScreen), &DemoProductPurchasedScreen},
+        {typeid(::Gui::Screens::SpecialOfferScreen), &SpecialOfferScreen},
+        {typeid(::Gui::Screens::OfferwallRewardScreen), &OfferwallRewardScreen},
         {typeid(::Gui::Screens::RestartScreen), &RestartScreen},
         {typeid(::Gui::Screens::SelectProfileScreen), &SelectProfileScreen},
         {typeid(Orvalis::Game::Gui::MapMenuScreen), &MapMenuScreen},

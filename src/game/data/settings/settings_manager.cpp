@@ -4,11 +4,14 @@
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/screen_settings.h"
 #include "game/monetisation/ads/ads_settings.h"
+#include "game/monetisation/offers/special_offer_settings.h"
+#include "game/monetisation/purchasing/product_settings_collection.h"
 #include "game/monetisation/quests/quest_settings_base.h"
 
 #include "framework/audio/audio_system_settings.h"
 #include "framework/cryptovalues/crypto_core.h"
 
+using namespace Demo::Purchasing;
 using namespace Settings;
 
 namespace Quenwick::Settings {
@@ -20,6 +23,7 @@ void SettingsManager::OnInitialize() {
     Construct<Settings::GeneralSettings>("GeneralSettings");
     Construct<Settings::ScreenSettings>("ScreenSettings");
     Construct<Music::AudioSystemSettings>("Music");
+    Construct<ProductSettingsCollection>("Shop");
     Construct<Orvalis::Game::Ads::AdsSettings>("Ads");
     Construct<Orvalis::Settings::GameLoop::SceneSettingsCollection>("Scenes");
     Construct<PlayerCharacterSettingsCollection>("PlayerCharacters");
@@ -32,6 +36,8 @@ void SettingsManager::OnInitialize() {
 void RegisterCatalogueTypes() {
     BaseSettingsManager::RegisterImplementation<SettingsManager>();
     Engine::RegisterTypes<GeneralSettings, ScreenSettings>();
+    Engine::RegisterTypes<ProductSettingsCollection, ShopProductSettingsCollection, ShopProductSettings>();
+    Engine::RegisterTypes<DemoShopProductSettings, Demo::SpecialOffers::SpecialOfferSettings>();
     Engine::RegisterTypes<Orvalis::Game::Ads::AdsSettings>();
     Engine::RegisterTypes<Quests::GoalSettingsCollection>();
     Engine::RegisterTypes<PlayerCharacterSettings, PlayerCharacterSettingsCollection>();

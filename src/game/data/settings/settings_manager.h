@@ -4,6 +4,10 @@
 
 #include "engine/core/globals.h"
 
+namespace Demo::Purchasing {
+class ProductSettingsCollection;
+}
+
 namespace Music {
 class AudioSystemSettings;
 }
@@ -43,6 +47,7 @@ public:
     static auto GeneralSettings() { return Child<Settings::GeneralSettings>(); }
     static auto ScreenSettings() { return Child<Settings::ScreenSettings>(); }
     static auto AudioSettings() { return Child<Music::AudioSystemSettings>(); }
+    static auto ShopSettings() { return Child<Demo::Purchasing::ProductSettingsCollection>(); }
     static auto AdsSettings() { return Child<Orvalis::Game::Ads::AdsSettings>(); }
     static auto SceneSettings() { return Child<Orvalis::Settings::GameLoop::SceneSettingsCollection>(); }
     static auto PlayerCharacterSettings() { return Child<::Settings::PlayerCharacterSettingsCollection>(); }

@@ -4,6 +4,7 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/user/user.h"
 #include "game/gui/options/options_screen.h"
+#include "game/gui/shop/shop_screen.h"
 #include "game/gui/skins/skin_selection_screen.h"
 #include "game/monetisation/ads/i_ads_service.h"
 #include "game/shell/scenes/game_scene_service.h"
@@ -53,6 +54,7 @@ void MainMenuScreen::Initialize(Ref<IContext> context) {
             button->OnClick.Add({this, onClick});
     };
     connect(m_OptionsButton, &MainMenuScreen::Options);
+    connect(m_ShopButton, &MainMenuScreen::Shop);
     connect(m_AdsButton, &MainMenuScreen::AdsTest);
     connect(m_SkinSelection, &MainMenuScreen::SkinSelection);
 
@@ -73,6 +75,10 @@ void MainMenuScreen::RefreshSkinNotification() {
 
 void MainMenuScreen::Options() {
     m_ScreenHolder->Show(OptionsScreen::ID, true);
+}
+
+void MainMenuScreen::Shop() {
+    m_ScreenHolder->Show(::Gui::Screens::ShopScreen::ID, true);
 }
 
 void MainMenuScreen::SkinSelection() {

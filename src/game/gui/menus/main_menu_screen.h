@@ -44,6 +44,7 @@ private:
     void RefreshSkinNotification();
 
     void Options();
+    void Shop();
     void SkinSelection();
     Engine::Task<> VisitMap();
 

@@ -2,16 +2,29 @@
 
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gui/menus/main_menu_screen.h"
+#include "game/monetisation/offers/special_offer_manager.h"
+#include "game/monetisation/offers/special_offer_purchasing_module.h"
+#include "game/monetisation/offerwall/ads_offerwall_credits_service.h"
+#include "game/monetisation/purchasing/demo_shop_product_purchasing_module.h"
+#include "game/monetisation/purchasing/purchase_processor.h"
+#include "game/monetisation/purchasing/purchasing_service.h"
 #include "game/shell/commands/main_scene_command_service.h"
 #include "game/shell/scenes/game_screen_holder.h"
+#include "game/shell/services/event_listener_service.h"
 
 #include "engine/render/camera.h"
 #include "engine/serialization/codecs.h"
 
+using namespace Demo::Purchasing;
+using namespace Demo::SpecialOffers;
 using namespace Engine;
 using namespace Framework::Core;
 
 namespace Orvalis::Game {
+
+namespace {
+constexpr const char* kSpecialOffersKey = "Special_Offers";
+}
 
 void MainScene::Fields(FieldList& fields) {
     fields.Add("m_Camera", m_Camera);
@@ -46,10 +59,27 @@ void MainScene::DeActivate() {
     BaseScene::DeActivate();
 }
 
+MainScene::PurchasingModules MainScene::GetPurchasingModules() {
+    return {
+        {typeid(DemoShopProductSettings), std::make_shared<DemoShopProductPurchasingModule>()},
+        {typeid(SpecialOfferSettings), std::make_shared<SpecialOfferPurchasingModule>()},
+    };
+}
+
 Dependencies MainScene::RegisterServices() {
     Dependencies services{
         m_GameScreenHolder,
         std::make_shared<Service::MainSceneCommandService>(),
+        std::make_shared<PlayerPrefsActiveSpecialOffersStorage>(kSpecialOffersKey),
+        std::make_shared<SpecialOffersSettingsProvider>(),
+        std::make_shared<SpecialOfferManager>(),
+        std::make_shared<DemoShopProductPurchasingModule>(),
+        std::make_shared<SpecialOfferPurchasingModule>(),
+        std::make_shared<ProductPurchasingModuleFactory>(),
+        std::make_shared<AddProductForConsumePurchaseProcessor>(),
+        std::make_shared<PurchasingService>(),
+        std::make_shared<Framework::Ads::EventListenerService>(),
+        std::make_shared<Ads::AdsOfferwallCreditsService>(),
         m_GameplayDirector,
     };
     services.insert(services.end(), m_AditionalServices.begin(), m_AditionalServices.end());

@@ -2,7 +2,14 @@
 
 #include "framework/gameloop/base_scene.h"
 
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
+
+namespace Demo::Purchasing {
+class IProductPurchasingModule;
+}
 
 namespace Engine {
 class Camera;
@@ -19,6 +26,9 @@ class GameScreenHolder;
 /// The root of the scene in which the game is played. Its camera is on only while the scene is active.
 class MainScene final : public GameLoop::BaseScene {
 public:
+    using PurchasingModules =
+        std::unordered_map<std::type_index, std::shared_ptr<Demo::Purchasing::IProductPurchasingModule>>;
+
     void Fields(Engine::FieldList& fields) override;
 
     Engine::Task<> Initialize(Engine::Ref<Framework::Core::IContext> gameContext) override;
@@ -26,6 +36,9 @@ public:
     Engine::Task<> StartScene() override;
     Engine::Task<> Activate(std::shared_ptr<Framework::Core::RuntimeDataDelivery> dataDelivery) override;
     void DeActivate() override;
+
+    /// A new module for each class of product settings. These are not the ones that the scene registers.
+    static PurchasingModules GetPurchasingModules();
 
 private:
     Framework::Core::Dependencies RegisterServices() override;

@@ -1,0 +1,63 @@
+#include "game/gui/shop/shop_product_widget.h"
+
+#include "game/channel_id.h"
+#include "game/monetisation/purchasing/purchasing_service.h"
+
+#include "framework/core/loading/asset_load_extensions.h"
+
+#include "engine/render/sprite.h"
+#include "engine/serialization/codecs.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+
+using namespace Demo::Purchasing;
+using namespace Engine;
+using namespace Framework::Core;
+using namespace Quenwick::Game::Utils;
+
+namespace Gui::Widgets {
+
+void ShopProductWidget::Fields(FieldList& fields) {
+    fields.Add("Product", Product);
+    fields.Add("Caption", Caption);
+    fields.Add("Icon", Icon);
+    fields.Add("Price", Price);
+    fields.Add("Button", Button);
+}
+
+void ShopProductWidget::Initialize(Ref<IContext> context) {
+    m_Purchasing = context->Locator()->Get<PurchasingService>();
+}
+
+void ShopProductWidget::OnShow(bool) {
+    Button->OnClick.Add({this, &ShopProductWidget::OnClick});
+}
+
+void ShopProductWidget::OnHide(bool, bool) {
+    Button->OnClick.Remove({this, &ShopProductWidget::OnClick});
+}
+
+void ShopProductWidget::OnClick() {
+    Messages::Publish(ChannelId::Shop::PRODUCT_PURCHASE, Product);
+}
+
+Task<> ShopProductWidget::Fill() {
+    const Ref<ShopProductSettings> settings = Product.GetSettings();
+    Caption->SetText(settings->Name.GetTranslationFormatted());
+    ShowPrice(*m_Purchasing, settings->ProductId, *Price, *Button);
+
+    if (const auto product = settings.As<DemoShopProductSettings>()) {
+        const Ref<Sprite> sprite = co_await AssetLoadExtensions::LoadObject<Sprite>(product->ProductIcon);
+        if (sprite && Icon)
+            Icon->SetSprite(sprite);
+    }
+}
+
+void ShowPrice(const PurchasingService& purchasing, const std::string& productId, Framework::Screens::TextHelper& price,
+               Button& button) {
+    const auto info = purchasing.GetProductInfo(productId);
+    price.SetText(info ? info->PriceText : "-");
+    button.SetInteractable(info.has_value());
+}
+
+} // namespace Gui::Widgets

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/monetisation/purchasing/shop_product_settings.h"
+
+#include "framework/core/dependencies/lifecycle.h"
+#include "framework/screens/screen_widget.h"
+#include "framework/screens/text_helper.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Demo::Purchasing {
+class PurchasingService;
+}
+
+namespace Gui::Widgets {
+
+/// The tile of one product. Its button asks for a purchase, and is disabled if the store names no price.
+class ShopProductWidget final : public Framework::Screens::ScreenWidget,
+                                public Framework::Core::IInitializable<>,
+                                public Framework::Core::IStarteable {
+public:
+    void Fields(Engine::FieldList& fields) override;
+    void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
+    void DeInitialize() override {}
+    void OnStart() override { Fill().Forget(); }
+
+    Demo::Purchasing::ShopProductSettingsId Product;
+    Engine::Ref<Framework::Screens::TextHelper> Caption;
+    Engine::Ref<Engine::Image> Icon;
+    Engine::Ref<Framework::Screens::TextHelper> Price;
+    Engine::Ref<Engine::Button> Button;
+
+private:
+    void OnShow(bool isOnTop) override;
+    void OnHide(bool stayOnStack, bool isOnTop) override;
+    void OnClick();
+    Engine::Task<> Fill();
+
+    Engine::Ref<Demo::Purchasing::PurchasingService> m_Purchasing;
+};
+
+/// Writes the store's price of the product, or a dash if it has none, in which case the button is disabled.
+void ShowPrice(const Demo::Purchasing::PurchasingService& purchasing, const std::string& productId,
+               Framework::Screens::TextHelper& price, Engine::Button& button);
+
+} // namespace Gui::Widgets
