@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Outside {
@@ -58,9 +60,9 @@ void LocalAdMediation::ShowInterstitial(const std::string& placement) {
     Trace("interstitial for " + placement);
     m_HasInterstitial = false;
     m_OpenAd = TestAdPanel::Open(kInterstitialTemplate, {this, [this](bool) {
-        PauseInterstitials();
-        OnInterstitialClosed.Raise();
-    }});
+                                                             PauseInterstitials();
+                                                             OnInterstitialClosed.Raise();
+                                                         }});
 }
 
 void LocalAdMediation::ShowRewardedVideo(const std::string& placement) {
@@ -77,11 +79,11 @@ Task<> LocalAdMediation::PlayVideo(std::string placement) {
     }
     Trace("video for " + placement);
     m_OpenAd = TestAdPanel::Open(kVideoTemplate, {this, [this, placement](bool watched) {
-        PauseInterstitials();
-        if (watched)
-            OnVideoRewarded.Raise(placement);
-        OnVideoClosed.Raise();
-    }});
+                                                      PauseInterstitials();
+                                                      if (watched)
+                                                          OnVideoRewarded.Raise(placement);
+                                                      OnVideoClosed.Raise();
+                                                  }});
 }
 
 void LocalAdMediation::PauseInterstitials() {

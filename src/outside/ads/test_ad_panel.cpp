@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Engine;
 

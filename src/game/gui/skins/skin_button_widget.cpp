@@ -9,6 +9,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 

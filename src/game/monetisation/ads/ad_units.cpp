@@ -3,6 +3,8 @@
 #include "game/monetisation/ads/ads_service.h"
 #include "game/monetisation/ads/i_ads_sdk_implementation.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Orvalis::Game::Ads {

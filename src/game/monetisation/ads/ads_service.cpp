@@ -8,6 +8,7 @@
 #include "framework/core/services/id_service.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

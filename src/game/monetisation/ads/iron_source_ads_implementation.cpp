@@ -4,6 +4,8 @@
 
 #include "engine/core/globals.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Outside;
 
