@@ -1,0 +1,138 @@
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/runtime/file.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_mesh.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/user/user.h"
+#include "game/gameplay/level/level_director.h"
+#include "game/gameplay/level/target_platform.h"
+#include "game/gameplay/player/player_controller.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "support/play_test.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace Engine;
+using namespace Gameplay;
+using testing::HasSubstr;
+
+constexpr std::string_view kStart = "wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener";
+constexpr std::string_view kBackToMenu = "seconds:1 ad:skip wait:MainMenuScreen state:Ready";
+
+class RunTest : public Testing::PlayTest {
+protected:
+    Ref<Quenwick::User::DataModules::CommonUserData> Progress() {
+        return Game().Service<Quenwick::User::User>()->Data()->CommonData;
+    }
+    Ref<GameplayDirector> Director() { return Game().Service<GameplayDirector>(); }
+    Vector3 PlayerPosition() { return Game().Service<PlayerController>()->GetPosition(); }
+
+    std::string SaveFile() { return File::Read(Folder() / "LocalStorage/SandboxUserDataModules.dat").value(); }
+
+    /// Plays the first level of a new game up to the win screen.
+    RunStatistics WinAsNewPlayer(int kickTier = 0) {
+        Quit();
+        std::filesystem::remove_all(Folder() / "LocalStorage");
+        Play("wait:MainMenuScreen");
+        Progress()->KickForceTier()->DebugSetTier(kickTier);
+        Play(kStart);
+        Play("steer:well wait:WinScreen");
+        return Director()->GetRunStatistics();
+    }
+};
+
+TEST_F(RunTest, WinPaysTheCoinsTimesThePlatformAndSavesTheNextLevel) {
+    const RunStatistics run = WinAsNewPlayer();
+    EXPECT_GT(run.SlappedEnemies, run.TotalEnemies * 3 / 4);
+    EXPECT_GT(run.PlatformMultiplier, 2);
+    Play("tap:m_CloseButton");
+    Play(kBackToMenu);
+
+    const int pay = static_cast<int>(static_cast<float>(run.CollectedCoins) * run.PlatformMultiplier);
+    EXPECT_THAT(SaveFile(), HasSubstr(fmt::format(R"("m_Level":1,"m_Coins":{},)", pay)));
+    EXPECT_EQ(Director()->GetRunStatistics().CollectedCoins, 0);
+    EXPECT_FALSE(Game().Service<LevelDirector>()->WinPlatform());
+}
+
+TEST_F(RunTest, LossAddsNothing) {
+    Play(kStart);
+    Game().RunUntil([&] { return Director()->GetRunStatistics().SlappedEnemies > 1; }, "two slaps");
+    Play("steer:badly wait:DeathScreen");
+    EXPECT_GT(Director()->GetRunStatistics().CollectedCoins, 0);
+
+    Play("key:Escape");
+    Play(kBackToMenu);
+    EXPECT_THAT(SaveFile(), HasSubstr(R"("m_Level":0,"m_Coins":0,)"));
+}
+
+TEST_F(RunTest, SameSeedAndInputGiveTheSameRun) {
+    const auto trace = [&](std::uint64_t seed) {
+        m_Options.Launch.Seed = seed;
+        const RunStatistics run = WinAsNewPlayer();
+        const Vector3 end = PlayerPosition();
+        return std::tuple(run.TotalEnemies, run.CollectedCoins, run.PlatformMultiplier, end.x, end.z, Time::Frame());
+    };
+    const auto first = trace(5);
+    EXPECT_EQ(trace(5), first);
+    EXPECT_NE(trace(6), first);
+}
+
+TEST_F(RunTest, LevelCanBeWonAtAnyFrameRate) {
+    for (const int rate : {15, 30, 120}) {
+        m_Options.FramesPerSecond = rate;
+        const RunStatistics run = WinAsNewPlayer();
+        EXPECT_GT(run.SlappedEnemies, run.TotalEnemies * 2 / 3) << rate;
+    }
+}
+
+TEST_F(RunTest, HigherKickTierLandsFarther) {
+    const float weak = WinAsNewPlayer(0).PlatformMultiplier;
+    EXPECT_GT(WinAsNewPlayer(12).PlatformMultiplier, weak + 0.5f);
+}
+
+TEST_F(RunTest, BoughtMultiplierTierRenumbersTheRowForTheVeryNextRun) {
+    Play("wait:MainMenuScreen state:Ready");
+    Progress()->MaxMultiplierTier()->DebugSetTier(3);
+    Play(kStart);
+    const auto platforms = Scenes::FindComponents<TargetPlatform>();
+    EXPECT_FLOAT_EQ(platforms.front()->Multiplier(), 1.3f);
+    EXPECT_EQ(platforms.back()->GetComponentInChildren<TextMesh>()->Text(), "x4.3");
+}
+
+TEST_F(RunTest, KeysSteerAndStayOnTheRoad) {
+    Play(kStart);
+    Input::Inject(KeyEvent{Key::A, true});
+    Play("seconds:1");
+    EXPECT_NEAR(PlayerPosition().x, -3.7f, 0.1f);
+    Input::Inject(KeyEvent{Key::RightArrow, true});
+    Play("seconds:1.5");
+    EXPECT_NEAR(PlayerPosition().x, 3.7f, 0.1f);
+}
+
+TEST_F(RunTest, EscapeInEveryStateLeavesTheRunPlayable) {
+    Play("wait:MainMenuScreen state:Ready");
+    std::vector<GameplayState> states;
+    Director()->OnGameplayStateChanged.Add([&](GameplayState state) {
+        if (state >= GameplayState::Running && state <= GameplayState::KickFlying) {
+            states.push_back(state);
+            Input::InjectKeyStroke(Key::Escape);
+        }
+    });
+    Play(kStart);
+    Play("seconds:0.5 key:Escape steer:well wait:WinScreen key:Escape");
+    Play(kBackToMenu);
+    EXPECT_EQ(states.size(), 5u);
+    EXPECT_EQ(Progress()->Level(), 1);
+
+    Play(kStart);
+    Game().Service<PlayerController>()->Kill();
+    Play("wait:DeathScreen key:Escape");
+    Play(kBackToMenu);
+    Play(kStart);
+    Play("state:Running");
+}
+
+} // namespace
