@@ -1,5 +1,8 @@
 // A mesh in its own colours, times the material's `_Tint`.
 
+#ifdef DISTANT
+#define VERTEX_LIGHT
+#endif
 #include "Include/Surface"
 
 #ifdef FRAGMENT

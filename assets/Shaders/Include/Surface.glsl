@@ -1,6 +1,7 @@
 // For meshes. The including file adds the fragment stage's main(), which hands a colour to Shade() or Fogged().
+// With VERTEX_LIGHT defined first, `v_Color` arrives lit, which is far cheaper for small triangles.
 
-#include "Include/Atmosphere"
+#include "Include/Light"
 
 #pragma default _Tint 1 1 1 1
 
@@ -27,6 +28,9 @@ void main() {
     v_Color = a_Albedo * _Tint * vec4(mix(vec3(1.0), a_Tint.rgb, a_Finish.x), a_Tint.a);
     v_NormalGloss = vec4(normalize(mat3(a_Model) * (a_Normal / squaredScale)), a_Finish.z);
     v_OffsetEmissive = vec4(position - _CameraPosition, a_Finish.y);
+#ifdef VERTEX_LIGHT
+    v_Color = Light(v_Color, v_OffsetEmissive.xyz, v_NormalGloss.xyz, a_Finish.z, a_Finish.y);
+#endif
 }
 #endif
 
@@ -46,27 +50,11 @@ vec4 Fogged(vec4 color) {
     return vec4(mix(color.rgb, SkyColor(v_OffsetEmissive.y / range), FogAmount(range)), color.a);
 }
 
-// Soft wrapped sunlight over a two-colour ambient, a rim, a highlight, and fog into the sky.
 vec4 Shade(vec4 albedo) {
-    float inverseRange = inversesqrt(dot(v_OffsetEmissive.xyz, v_OffsetEmissive.xyz));
-    vec3 ray = v_OffsetEmissive.xyz * inverseRange;
-    vec3 normal = normalize(v_NormalGloss.xyz);
-    float sunward = dot(normal, _ToSun);
-    float facing = dot(normal, ray);
-
-    float sunlight = clamp(sunward * 0.8 + 0.25, 0.0, 1.0);
-    vec3 light = mix(_AmbientBelow, _AmbientAbove, normal.y * 0.5 + 0.5) + _SunColor * sunlight;
-    // Shade deepens a colour instead of greying it.
-    vec3 color = albedo.rgb * light * mix(albedo.rgb * 0.3 + 0.7, vec3(1.0), min(sunlight * 1.2, 1.0));
-
-    // Floors get no rim: the camera always sees them at a grazing angle.
-    float edge = clamp(1.0 + facing, 0.0, 1.0);
-    color += _RimColor * (edge * edge * edge * (1.0 - normal.y * normal.y));
-
-    float glint = clamp((dot(ray, _ToSun) - 2.0 * facing * sunward) * 4.0 - 3.0, 0.0, 1.0);
-    color += glint * glint * v_NormalGloss.w;
-
-    color = mix(color, albedo.rgb, v_OffsetEmissive.w);
-    return vec4(mix(color, SkyColor(ray.y), FogAmount(1.0 / inverseRange)), albedo.a);
+#ifdef VERTEX_LIGHT
+    return albedo;
+#else
+    return Light(albedo, v_OffsetEmissive.xyz, normalize(v_NormalGloss.xyz), v_NormalGloss.w, v_OffsetEmissive.w);
+#endif
 }
 #endif

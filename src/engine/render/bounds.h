@@ -25,6 +25,9 @@ struct Bounds {
         const auto reach = [&](int axis) { return glm::abs(Vector3(transform[axis])) * Extents[axis]; };
         return {Vector3(transform * Vector4(Center, 1)), reach(0) + reach(1) + reach(2)};
     }
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThan(glm::abs(Center - other.Center), Extents + other.Extents));
+    }
     /// 0 inside the box.
     float DistanceTo(const Vector3& point) const {
         return glm::length(glm::max(glm::abs(point - Center) - Extents, Vector3(0)));

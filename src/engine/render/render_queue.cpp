@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -13,6 +13,9 @@ namespace {
 constexpr float kSmallestRadius = 0.5f;
 /// The share of its fineness that a mesh keeps where the fog ends: the haze hides coarse curves and missing trifles.
 constexpr float kDetailInFog = 0.25f;
+constexpr float kCloseUpPixelsPerMetre = 140;
+/// In metres; across anything larger the fog is too uneven to be worked out per vertex.
+constexpr float kLargeRadius = 14;
 
 } // namespace
 
@@ -23,22 +26,26 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
     if (IsHidden(bounds, nearest, &material))
         return;
 
-    const float detail = Lerp(1.0f, kDetailInFog, nearest / m_FogEnd);
-    const MeshGeometry& geometry = mesh.Geometry(detail * m_View.PixelsPerMetre(nearest) * LargestScale(model));
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const float pixelsPerMetre = m_View.PixelsPerMetre(nearest);
+    const float radius = glm::length(bounds.Extents);
+    const MeshKind kind{.Geometry = &mesh.Geometry(pixelsPerMetre * LargestScale(model)),
+                        .Look = &material,
+                        .Mirrored = glm::determinant(glm::mat3(model)) < 0,
+                        .Large = radius >= kLargeRadius,
+.Distant = pixelsPerMetre < kCloseUpPixelsPerMetre && radius < kLargeRadius};
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};
     if (!material.Blend().IsOpaque()) {
         m_Blended.push_back(
-            {order, distance, m_Blended.size(), nullptr, {&geometry, &material, mirrored, distance, {instance}}});
+            {order, distance, m_Blended.size(), nullptr, {kind, distance, {instance}}});
         return;
     }
 
-    // By the far side, so that the ground comes after all that stands on it.
-    const float reach = distance + glm::length(bounds.Extents);
-    const auto [entry, isNew] = m_GroupIndices.try_emplace({&geometry, &material, mirrored}, m_Opaque.size());
+    // By the far side, so that the ground comes after the road that covers it.
+    const float reach = distance + radius;
+    const auto [entry, isNew] = m_GroupIndices.try_emplace(kind, m_Opaque.size());
     if (isNew)
-        m_Opaque.push_back({&geometry, &material, mirrored, reach});
+        m_Opaque.push_back({kind, reach});
     MeshGroup& group = m_Opaque[entry->second];
     group.Distance = std::min(group.Distance, reach);
     group.Instances.push_back(instance);
@@ -53,6 +60,8 @@ void RenderQueue::AddBatch(const BatchRenderer& renderer) {
 
 void RenderQueue::Sort() {
     m_GroupIndices.clear();
+    for (MeshGroup& group : m_Opaque)
+        std::ranges::sort(group.Instances, {}, [&](const MeshInstance& each) { return glm::dot(each.Model[3], m_View.Forward()); });
     std::ranges::sort(m_Opaque, {}, &MeshGroup::Distance);
     std::ranges::sort(m_Blended, {},
                       [](const SeeThrough& item) { return std::tuple(item.Order, -item.Distance, item.Arrival); });

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <span>
-#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -26,11 +25,19 @@ struct MeshInstance {
 /// It points into the scene, and so lives only while that picture is drawn.
 class RenderQueue {
 public:
-    /// Copies of one geometry that make one draw call.
-    struct MeshGroup {
+    /// What the meshes of one draw call have in common.
+    struct MeshKind {
         const MeshGeometry* Geometry = nullptr;
         const Material* Look = nullptr;
         bool Mirrored = false;
+        bool Large = false;
+        bool Distant = false; ///< Light may be worked out per vertex: it changes little within a triangle.
+
+        auto operator<=>(const MeshKind&) const = default;
+    };
+
+    struct MeshGroup {
+        MeshKind Kind;
         float Distance = 0;
         std::vector<MeshInstance> Instances;
     };
@@ -61,7 +68,7 @@ private:
     const CameraView& m_View;
     float m_FogEnd;
     std::vector<MeshGroup> m_Opaque;
-    std::map<std::tuple<const MeshGeometry*, const Material*, bool>, std::size_t> m_GroupIndices;
+    std::map<MeshKind, std::size_t> m_GroupIndices;
     std::vector<SeeThrough> m_Blended;
 };
 

@@ -46,6 +46,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
 
 Shader::Shader(const std::string& file) {
     Read(file);
+    m_HasDistantVariant = m_Source.find(kDistantKeyword) != std::string::npos;
 }
 
 std::string Shader::Locate(int line) const {

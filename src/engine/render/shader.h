@@ -32,6 +32,7 @@ enum class BlendFactor {
 ///     #pragma blend SrcAlpha [MyDstMode]   two factors, each by name or from a property; without it: opaque
 ///     #pragma default _Color 1 1 1 1       a property's value where nothing sets it
 ///
+/// `DISTANT` is defined for a mesh that is neither close nor large, if the shader mentions it.
 /// A shader that samples `_Backdrop` gets a copy of what has been drawn so far. See Shaders/Include for the inputs.
 class Shader : public Object {
 public:
@@ -40,6 +41,8 @@ public:
         BlendFactor Fixed = BlendFactor::One;
         std::string Property;
     };
+
+    static constexpr std::string_view kDistantKeyword = "DISTANT";
 
     /// Null when there is no such shader.
     static Ref<Shader> Find(std::string_view name);
@@ -50,6 +53,7 @@ public:
     const ShaderProperties& Defaults() const { return m_Defaults; }
     const BlendRule& SourceBlend() const { return m_SourceBlend; }
     const BlendRule& DestinationBlend() const { return m_DestinationBlend; }
+    bool HasDistantVariant() const { return m_HasDistantVariant; }
 
     /// Plain GLSL, with the includes in place.
     const std::string& Source() const { return m_Source; }
@@ -67,6 +71,7 @@ private:
     ShaderProperties m_Defaults;
     BlendRule m_SourceBlend{BlendFactor::One};
     BlendRule m_DestinationBlend{BlendFactor::Zero};
+    bool m_HasDistantVariant = false;
 };
 
 } // namespace Engine

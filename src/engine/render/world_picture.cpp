@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-void AddSky(DrawList& list, const CameraView& view) {
+void DrawSky(Gl::Device& device, const CameraView& view) {
     const Matrix4 clipToWorld = glm::inverse(view.ViewProjection());
     const auto corner = [&](float x, float y) {
         const Vector4 far = clipToWorld * Vector4(x, y, 1, 1);
@@ -22,7 +22,30 @@ void AddSky(DrawList& list, const CameraView& view) {
         return DrawVertex{.Position = {x, y, 0}, .Tint = {ray.x, ray.y, ray.z}};
     };
     const DrawVertex corners[] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+    DrawList list;
     list.AddQuads({Material::BuiltIn(BuiltInMaterial::Sky).Get()}, corners);
+    device.Draw(list);
+}
+
+void DrawOpaque(Gl::Device& device, const RenderQueue& queue, bool large) {
+    for (const RenderQueue::MeshGroup& group : queue.Opaque()) {
+        if (group.Kind.Large == large)
+            device.Draw(group);
+    }
+}
+
+void DrawBlended(Gl::Device& device, const RenderQueue& queue, const CameraView& view) {
+    DrawList list;
+    for (const RenderQueue::SeeThrough& item : queue.Blended()) {
+        if (item.Batch) {
+            item.Batch->Fill(list, view);
+        } else {
+            device.Draw(list);
+            list.Clear();
+            device.Draw(item.Single);
+        }
+    }
+    device.Draw(list);
 }
 
 } // namespace
@@ -44,22 +67,13 @@ void DrawWorld(const Camera& camera, RenderTexture& target, int samples) {
     atmosphere.Publish(Graphics::Globals());
     Graphics::Globals().SetVector("_CameraPosition", {view.Position(), 1});
     device->BeginWorld(target, samples, view.ViewProjection(), camera.Background().value_or(atmosphere.Horizon));
-    for (const RenderQueue::MeshGroup& group : queue.Opaque())
-        device->Draw(group);
-
-    DrawList list;
+    // Ground and sky are many pixels and few triangles: they get filled while the rest is still being prepared.
+    DrawOpaque(*device, queue, true);
     if (!camera.Background())
-        AddSky(list, view);
-    for (const RenderQueue::SeeThrough& item : queue.Blended()) {
-        if (item.Batch) {
-            item.Batch->Fill(list, view);
-        } else {
-            device->Draw(list);
-            list.Clear();
-            device->Draw(item.Single);
-        }
-    }
-    device->Draw(list);
+        DrawSky(*device, view);
+    device->Flush();
+    DrawOpaque(*device, queue, false);
+    DrawBlended(*device, queue, view);
     device->EndWorld(target);
 }
 

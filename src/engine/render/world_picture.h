@@ -5,7 +5,7 @@ namespace Engine {
 class Camera;
 class RenderTexture;
 
-/// Draws what a camera sees: solid things, the sky behind them, then all that is see-through.
+/// Draws what a camera sees: solid things and the sky, then all that is see-through.
 /// `samples` above 1 smooths the edges.
 void DrawWorld(const Camera& camera, RenderTexture& target, int samples);
 

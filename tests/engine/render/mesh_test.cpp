@@ -72,6 +72,17 @@ TEST_F(MeshTest, FarAwayCurvesCoarsenAndSpecksVanish) {
     EXPECT_EQ(studded->Geometry(8).Indices.size(), 12U * 3);
 }
 
+TEST_F(MeshTest, TrianglesInsideASolidAreCutButNotThoseInARingsHole) {
+    const auto triangles = [&](const std::string& outer, const std::string& parts) {
+        return Load(fmt::format(R"({}, "parts": [{}])", outer, parts))->Geometry(32).Indices.size() / 3;
+    };
+    const std::string box = R"("shape": "Box", "size": 4)";
+    const std::string ring = R"("shape": "Torus", "radius": 3, "thickness": 2)";
+    EXPECT_EQ(triangles(box, R"({"shape": "Box"})"), 12U);
+    EXPECT_EQ(triangles(box, R"({"shape": "Box", "position": [0, 2, 0]})"), 12U + 10);
+    EXPECT_EQ(triangles(ring, R"({"shape": "Box"})"), triangles(ring, "") + 12);
+}
+
 TEST_F(MeshTest, ImpossibleMeasuresAreRefusedWithTheirFile) {
     for (const char* part : {R"({"radius": -1})", R"({"scale": 0})", R"({"shape": "Lathe"})", R"({"arc": 0})"}) {
         EXPECT_THAT([&] { Load(fmt::format(R"("parts": [{}])", part)); },

@@ -14,6 +14,7 @@ namespace Engine::Gl {
 namespace {
 
 constexpr GLuint kWindow = 0;
+constexpr int kTrianglesPerFlush = 12000;
 constexpr GLint kMarked = 1;
 constexpr GLuint kAllBits = 0xFF;
 
@@ -65,6 +66,7 @@ void Device::BeginFrame() {
     m_Textures.Sweep();
     m_Meshes.Sweep();
     m_Statistics = {};
+    m_FlushedTriangles = 0;
 }
 
 void Device::BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background) {
@@ -103,18 +105,21 @@ void Device::Clear(const Color& color) {
 }
 
 void Device::Draw(const RenderQueue::MeshGroup& group) {
-    const auto indices = static_cast<GLsizei>(group.Geometry->Indices.size());
+    const RenderQueue::MeshKind& kind = group.Kind;
+    const auto indices = static_cast<GLsizei>(kind.Geometry->Indices.size());
     const auto instances = static_cast<GLsizei>(group.Instances.size());
-    if (indices == 0 || !Apply(*group.Look, nullptr))
+    if (indices == 0 || !Apply(*kind.Look, nullptr, kind.Distant))
         return;
-    m_Meshes.Of(*group.Geometry, *group.Geometry, m_Instances).Bind();
+    m_Meshes.Of(*kind.Geometry, *kind.Geometry, m_Instances).Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     FillBuffer(GL_ARRAY_BUFFER, group.Instances, GL_STREAM_DRAW);
     glEnable(GL_CULL_FACE);
-    glFrontFace(group.Mirrored ? GL_CCW : GL_CW);
+    glFrontFace(kind.Mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
     ++m_Statistics.DrawCalls;
     m_Statistics.Triangles += indices / 3 * instances;
+    if (m_Statistics.Triangles - m_FlushedTriangles > kTrianglesPerFlush)
+        Flush();
 }
 
 void Device::Draw(const DrawList& list) {
@@ -151,6 +156,11 @@ Bitmap Device::Read(const RenderTexture& texture) {
     return pixels;
 }
 
+void Device::Flush() {
+    glFlush();
+    m_FlushedTriangles = m_Statistics.Triangles;
+}
+
 void Device::Finish() {
     glFinish();
 }
@@ -178,12 +188,14 @@ void Device::SetClip(const std::optional<Rect>& clip) const {
     glScissor(min.x, min.y, size.x, size.y);
 }
 
-bool Device::Apply(const Material& material, const Texture* mainTexture) {
+bool Device::Apply(const Material& material, const Texture* mainTexture, bool distant) {
     const Shader* shader = material.GetShader().Get();
     if (!shader)
         return false;
-    const Program& program =
-        m_Programs.Of(*shader).try_emplace(material.Keywords(), *shader, material.Keywords()).first->second;
+    std::vector<std::string> keywords = material.Keywords();
+    if (distant && shader->HasDistantVariant())
+        keywords.emplace_back(Shader::kDistantKeyword);
+    const Program& program = m_Programs.Of(*shader).try_emplace(keywords, *shader, keywords).first->second;
     if (!program.IsUsable())
         return false;
 

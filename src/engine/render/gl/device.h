@@ -39,6 +39,8 @@ public:
     /// Puts the picture into the window's viewport, with black beside it.
     void Show(const RenderTexture& picture);
     Bitmap Read(const RenderTexture& texture);
+    /// Lets a software renderer fill pixels on its other threads while this one prepares the next triangles.
+    void Flush();
     void Finish();
 
 private:
@@ -49,7 +51,7 @@ private:
     void SetClip(const std::optional<Rect>& clip) const;
 
     /// False when the material has no usable shader.
-    bool Apply(const Material& material, const Texture* mainTexture);
+    bool Apply(const Material& material, const Texture* mainTexture, bool distant = false);
     void SetNumbers(const Program::Uniform& uniform, const Material& material) const;
     const Texture& TextureFor(const std::string& name, const Material& material, const Texture* mainTexture);
     const Texture& CopyBackdrop();
@@ -67,6 +69,7 @@ private:
     Matrix4 m_ViewProjection{1};
     Vector2 m_PixelsPerUnit{1};
     DrawStatistics m_Statistics;
+    int m_FlushedTriangles = 0;
 };
 
 } // namespace Engine::Gl

@@ -6,7 +6,6 @@
 namespace Engine {
 namespace {
 
-constexpr float kTolerancePixels = 0.6f; ///< How far a straight piece may stray from its curve.
 constexpr float kFewestSegments = 4;
 constexpr float kMostSegments = 48;
 constexpr float kSmoothTurn = glm::radians(32.0f); ///< Gentler corners are shaded as part of a curve.
@@ -66,11 +65,11 @@ bool IsEar(std::span<const Vector2> polygon, std::span<const int> remaining, std
 } // namespace
 
 bool Fineness::Shows(float length) const {
-    return length * PixelsPerUnit > kTolerancePixels;
+    return length * PixelsPerUnit > Tolerance;
 }
 
 int Fineness::Segments(float radius, float angle) const {
-    const float wanted = kPi * std::sqrt(std::abs(radius) * PixelsPerUnit / (2 * kTolerancePixels));
+    const float wanted = kPi * std::sqrt(std::abs(radius) * PixelsPerUnit / (2 * Tolerance));
     const float perCircle =
         FixedPerCircle > 0 ? static_cast<float>(FixedPerCircle) : std::clamp(wanted, kFewestSegments, kMostSegments);
     return std::max(1, static_cast<int>(std::ceil(perCircle * std::abs(angle) / (2 * kPi) - 0.25f)));

@@ -11,6 +11,7 @@ namespace Engine {
 /// How finely curves are cut into straight pieces, so that they look round at a given size on screen.
 struct Fineness {
     float PixelsPerUnit = 1;
+    float Tolerance = 0.5f; ///< How many pixels a straight piece may stray from its curve.
     int FixedPerCircle = 0; ///< Above 0, the size on screen does not count.
 
     bool Shows(float length) const;

@@ -65,14 +65,6 @@ Surface BuildTaper(const MeshPart& part, float topRadius, Fineness fineness) {
     return Revolve(TraceOpen(corners, part.Round, fineness), part, fineness);
 }
 
-void Append(Surface& surface, const Surface& other, const Vector3& offset) {
-    const int first = static_cast<int>(surface.Points.size());
-    for (const Surface::Point& point : other.Points)
-        surface.Points.push_back({point.Position + offset, point.Normal});
-    for (const auto& [a, b, c] : other.Triangles)
-        surface.Triangles.push_back({first + a, first + b, first + c});
-}
-
 Surface BuildTorus(const MeshPart& part, Fineness fineness) {
     const float tube = part.Thickness / 2;
     Surface surface = Revolve(CircleProfile({part.Radius, 0}, tube, -kPi, kPi, fineness), part, fineness);
@@ -80,7 +72,7 @@ Surface BuildTorus(const MeshPart& part, Fineness fineness) {
         const Surface ball = BuildShape({.Form = MeshShape::Sphere, .Radius = tube}, fineness);
         const float end = glm::radians(part.Arc) / 2;
         for (const float angle : {-end, end})
-            Append(surface, ball, Vector3(std::sin(angle), 0, std::cos(angle)) * part.Radius);
+            surface.Append(ball, Vector3(std::sin(angle), 0, std::cos(angle)) * part.Radius);
     }
     return surface;
 }
@@ -89,7 +81,7 @@ void AddCap(Surface& surface, std::span<const Vector2> polygon, float z, float f
     Surface cap{.Triangles = Triangulate(polygon)};
     for (const Vector2& point : polygon)
         cap.Points.push_back({{point, z}, {0, 0, facing}});
-    Append(surface, cap, Vector3(0));
+    surface.Append(cap, Vector3(0));
 }
 
 /// Pushes an outline along z, and rounds the edges of both faces with `bevel`.
