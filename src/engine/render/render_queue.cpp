@@ -14,6 +14,8 @@ constexpr float kSmallestRadius = 0.5f;
 /// The share of its fineness that a mesh keeps where the fog ends: the haze hides coarse curves and missing trifles.
 constexpr float kDetailInFog = 0.25f;
 constexpr float kCloseUpPixelsPerMetre = 140;
+/// Few things are close, and they are the ones that are looked at.
+constexpr float kCloseUpFineness = 1.5f;
 /// In metres; across anything larger the fog is too uneven to be worked out per vertex.
 constexpr float kLargeRadius = 14;
 
@@ -28,16 +30,17 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
 
     const float pixelsPerMetre = m_View.PixelsPerMetre(nearest);
     const float radius = glm::length(bounds.Extents);
-    const MeshKind kind{.Geometry = &mesh.Geometry(pixelsPerMetre * LargestScale(model)),
+    const bool closeUp = pixelsPerMetre >= kCloseUpPixelsPerMetre;
+    const MeshKind kind{.Geometry =
+                            &mesh.Geometry(pixelsPerMetre * LargestScale(model) * (closeUp ? kCloseUpFineness : 1)),
                         .Look = &material,
                         .Mirrored = glm::determinant(glm::mat3(model)) < 0,
                         .Large = radius >= kLargeRadius,
-.Distant = pixelsPerMetre < kCloseUpPixelsPerMetre && radius < kLargeRadius};
+                        .Distant = !closeUp && radius < kLargeRadius};
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};
     if (!material.Blend().IsOpaque()) {
-        m_Blended.push_back(
-            {order, distance, m_Blended.size(), nullptr, {kind, distance, {instance}}});
+        m_Blended.push_back({order, distance, m_Blended.size(), nullptr, {kind, distance, {instance}}});
         return;
     }
 
@@ -61,7 +64,8 @@ void RenderQueue::AddBatch(const BatchRenderer& renderer) {
 void RenderQueue::Sort() {
     m_GroupIndices.clear();
     for (MeshGroup& group : m_Opaque)
-        std::ranges::sort(group.Instances, {}, [&](const MeshInstance& each) { return glm::dot(each.Model[3], m_View.Forward()); });
+        std::ranges::sort(group.Instances, {},
+                          [&](const MeshInstance& each) { return glm::dot(each.Model[3], m_View.Forward()); });
     std::ranges::sort(m_Opaque, {}, &MeshGroup::Distance);
     std::ranges::sort(m_Blended, {},
                       [](const SeeThrough& item) { return std::tuple(item.Order, -item.Distance, item.Arrival); });

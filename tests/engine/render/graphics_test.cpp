@@ -82,7 +82,7 @@ TEST_F(WorldTest, TheEnabledEnvironmentGivesSkyAndFog) {
     Spawn(R"({"components": {"Camera": {}}})");
     const auto environment = Spawn(R"({"components": {"Environment":
         {"sky": "#00F", "horizon": "#0F0", "skyHeight": 10, "fogStart": 10, "fogEnd": 30}}})");
-    Place(R"("position": [0, 0, 20.5])", R"("tint": "#F00")");
+    Place(R"("position": [0, -0.5, 20.5])", R"("tint": "#F00")");
 
     const Bitmap picture = Picture();
     EXPECT_THAT(picture.At(270, 950), IsColor("#00F"));
