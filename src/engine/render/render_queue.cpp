@@ -12,10 +12,10 @@ namespace {
 /// In pixels; what is smaller would only flicker.
 constexpr float kSmallestRadius = 0.5f;
 /// The share of its fineness that a mesh keeps where the fog ends: the haze hides coarse curves and missing trifles.
-constexpr float kDetailInFog = 0.25f;
+constexpr float kDetailInFog = 0.4f;
 constexpr float kCloseUpPixelsPerMetre = 140;
 /// Few things are close, and they are the ones that are looked at.
-constexpr float kCloseUpFineness = 1.5f;
+constexpr float kCloseUpDetail = 1.5f;
 /// In metres; across anything larger the fog is too uneven to be worked out per vertex.
 constexpr float kLargeRadius = 14;
 
@@ -31,8 +31,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
     const float pixelsPerMetre = m_View.PixelsPerMetre(nearest);
     const float radius = glm::length(bounds.Extents);
     const bool closeUp = pixelsPerMetre >= kCloseUpPixelsPerMetre;
-    const MeshKind kind{.Geometry =
-                            &mesh.Geometry(pixelsPerMetre * LargestScale(model) * (closeUp ? kCloseUpFineness : 1)),
+    const float detail = closeUp ? kCloseUpDetail : Lerp(1.0f, kDetailInFog, nearest / m_FogEnd);
+    const MeshKind kind{.Geometry = &mesh.Geometry(pixelsPerMetre * LargestScale(model) * detail),
                         .Look = &material,
                         .Mirrored = glm::determinant(glm::mat3(model)) < 0,
                         .Large = radius >= kLargeRadius,
