@@ -1,3 +1,4 @@
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/runtime/file.h"
@@ -29,6 +30,10 @@ protected:
     }
     Ref<GameplayDirector> Director() { return Game().Service<GameplayDirector>(); }
     Vector3 PlayerPosition() { return Game().Service<PlayerController>()->GetPosition(); }
+
+    Vector3 JustBeforeTheBonusStage() {
+        return kForward * (Game().Service<LevelDirector>()->GetLevelDimensions().RoadLength() - 1);
+    }
 
     std::string SaveFile() { return File::Read(Folder() / "LocalStorage/SandboxUserDataModules.dat").value(); }
 
@@ -112,27 +117,28 @@ TEST_F(RunTest, KeysSteerAndStayOnTheRoad) {
     EXPECT_NEAR(PlayerPosition().x, 3.7f, 0.1f);
 }
 
-TEST_F(RunTest, EscapeInEveryStateLeavesTheRunPlayable) {
-    Play("wait:MainMenuScreen state:Ready");
-    std::vector<GameplayState> states;
-    Director()->OnGameplayStateChanged.Add([&](GameplayState state) {
-        if (state >= GameplayState::Running && state <= GameplayState::KickFlying) {
-            states.push_back(state);
-            Input::InjectKeyStroke(Key::Escape);
-        }
-    });
-    Play(kStart);
-    Play("seconds:0.5 key:Escape steer:well wait:WinScreen key:Escape");
-    Play(kBackToMenu);
-    EXPECT_EQ(states.size(), 5u);
-    EXPECT_EQ(Progress()->Level(), 1);
+TEST_F(RunTest, EscapeInEveryStateLeadsBackToAMenuFromWhichALevelCanBeWon) {
+    using enum GameplayState;
+    for (const GameplayState state :
+         {Running, BonusStage, KickingAttraction, KickingAnimation, KickFlying, KickedGuyLanded, Dead}) {
+        SCOPED_TRACE(EnumName(state));
+        Play(kStart);
+        Play("wait:GameScreen");
+        if (state == Dead)
+            Game().Service<PlayerController>()->Kill();
+        else if (state != Running)
+            Game().Service<PlayerController>()->SetPosition(JustBeforeTheBonusStage());
+        Game().RunUntil([&] { return Director()->GetGameplayState() == state && Game().IsInputFree(); }, "the state");
+
+        Play("key:Escape");
+        Play(kBackToMenu);
+        Play("seconds:2");
+        EXPECT_NEAR(Time::Scale(), 1, 0.02f);
+    }
+    EXPECT_EQ(Progress()->Level(), 1); // only the landing had won
 
     Play(kStart);
-    Game().Service<PlayerController>()->Kill();
-    Play("wait:DeathScreen key:Escape");
-    Play(kBackToMenu);
-    Play(kStart);
-    Play("state:Running");
+    Play("steer:well wait:WinScreen");
 }
 
 } // namespace
