@@ -9,6 +9,7 @@
 #include "engine/serialization/field_list.h"
 #include "engine/ui/controls/button.h"
 #include "game/gameplay/run/gameplay_director.h"
+#include "outside/ads/local_offerwall.h"
 #include "outside/ads/test_ad_panel.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -99,6 +100,16 @@ void Steer(Driver& driver, std::string_view how) {
     SteerToTheEnd(driver, way->second);
 }
 
+void DoOfferwallTask(Driver& driver, std::string_view index) {
+    const auto panel = Scenes::FindComponent<Outside::TestAdPanel>();
+    const auto tasks =
+        panel ? panel->GetComponentsInChildren<Outside::TestOffer>() : std::vector<Ref<Outside::TestOffer>>();
+    const auto task = ParseNumber<std::size_t>(index);
+    if (task >= tasks.size())
+        throw StepFailure("no offerwall with such a task is open");
+    driver.Tap(tasks[task]->EarnButton());
+}
+
 void TakeScreenshot(Driver&, std::string_view file) {
     Graphics::Screenshot().SavePng(file);
 }
@@ -120,6 +131,7 @@ constexpr StepKind kSteps[] = {
     {"seconds", "<n>", "lets the game run", &WaitSeconds},
     {"key", "<name>", "presses and releases a key, such as Escape", &PressKey},
     {"tap", "[<Class>.]<field>", "on what this field of the top screen or a widget refers to", &TapField},
+    {"earn", "<n>", "does that task of the open offerwall, counted from 0", &DoOfferwallTask},
     {"ad", "watch|skip", "finishes or closes the ad that is up, if any", &EndAd},
     {"steer", "well|idle|badly", "plays until the death or win screen is on top", &Steer},
     {"shot", "<file.png>", "saves a screenshot", &TakeScreenshot},
