@@ -4,9 +4,11 @@
 
 #include "outside/ads/local_ad_mediation.h"
 #include "outside/ads/local_offerwall.h"
+#include "outside/cloud/local_cloud.h"
 #include "outside/http/curl_http_client.h"
 #include "outside/http/local_http_client.h"
 #include "outside/prices/local_product_prices.h"
+#include "outside/sign_in/local_sign_in.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/globals.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr const char* kTitle = "Anvilwork";
 constexpr const char* kIcon = "Sprites/AppIcon.svg";
 constexpr const char* kFirstScene = "Init";
+constexpr const char* kDatabaseFile = "CloudDatabase.json";
 
 void InstallMachine(const LaunchOptions& options) {
     DataFolder::Set(options.DataFolder);
@@ -41,6 +44,11 @@ void InstallOutsideServices(const LaunchOptions& options) {
     Install<Outside::IAdMediation>(std::make_shared<Outside::LocalAdMediation>());
     Install<Outside::IOfferwall>(std::make_shared<Outside::LocalOfferwall>());
     Install<Outside::IProductPrices>(std::make_shared<Outside::LocalProductPrices>());
+    Install<Outside::ICloudDependencies>(std::make_shared<Outside::LocalCloudDependencies>());
+    Install<Outside::ICloudAuth>(std::make_shared<Outside::LocalCloudAuth>());
+    Install<Outside::ICloudDatabase>(std::make_shared<Outside::LocalCloudDatabase>(options.DataFolder / kDatabaseFile));
+    Install<Outside::IGameServices>(std::make_shared<Outside::LocalGameServices>());
+    Install<Outside::ISocialNetwork>(std::make_shared<Outside::LocalSocialNetwork>());
     if (options.Online)
         Install<Outside::IHttpClient>(std::make_shared<Outside::CurlHttpClient>());
     else

@@ -1,8 +1,13 @@
 #include "game/shell/game.h"
 
+#include "game/data/cloud/firebase_init_service.h"
+#include "game/data/cloud/firebase_user_data_storage.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/shop_user_data.h"
 #include "game/data/settings/settings_manager.h"
+#include "game/data/sign_in/default_sign_in_service.h"
+#include "game/data/sign_in/facebook_service.h"
+#include "game/data/sign_in/social_sign_in_service.h"
 #include "game/data/user/user.h"
 #include "game/data/user/user_data_local_storage.h"
 #include "game/monetisation/ads/ads_service.h"
@@ -46,6 +51,18 @@ std::shared_ptr<Ads::AdsService> CreateAdsService() {
                                              SettingsManager::AdsSettings(), std::move(offerwalls));
 }
 
+/// The cloud storage and the remote configuration take part only if they are among the services.
+Task<> InitCloud(Ref<ILocator> locator) {
+    const bool isCloudReady = co_await locator->Get<FirebaseInitService>()->InitAsync();
+    if (const auto storage = locator->Get<FirebaseUserDataStorage>()) {
+        co_await storage->InitAsync();
+        if (isCloudReady)
+            co_await locator->Get<FirebaseDatabaseService>()->InitAsync(storage->UserId(), storage->Credential());
+    }
+    if (const auto remoteConfig = locator->Get<FirebaseRemoteConfigService>(); remoteConfig && isCloudReady)
+        co_await remoteConfig->InitAsync();
+}
+
 } // namespace
 
 Task<> Game::InitFlow() {
@@ -55,6 +72,7 @@ Task<> Game::InitFlow() {
 
     const Ref<ILocator> locator = m_Context->Locator();
     co_await locator->Get<InitService>()->InitAsync();
+    co_await InitCloud(locator);
 
     const Ref<User> user = locator->Get<User>();
     co_await user->InitAsync();
@@ -74,7 +92,11 @@ Dependencies Game::GetServices() {
         std::make_shared<InitService>(),
         User::CreateUser(),
         std::make_shared<IdService>(),
+        std::make_shared<DefaultSignInService>(),
+        std::make_shared<SocialSignInService>(),
+        std::make_shared<FacebookService>(),
         std::make_shared<UserDataLocalStorage>(),
+        std::make_shared<FirebaseInitService>(),
         CreateAdsService(),
         std::make_shared<Service::DynamicFpsService>(),
         std::make_shared<Music::AudioManager>(),

@@ -17,6 +17,7 @@
 #include "game/gui/shop/product_purchased_screen.h"
 #include "game/gui/shop/shop_screen.h"
 #include "game/gui/skins/skin_selection_screen.h"
+#include "game/shell/debug/service_key_view.h"
 
 #include "engine/serialization/codecs.h"
 
@@ -31,6 +32,7 @@ AssetReference* ScreenSettings::GetScreenAsset(std::type_index type) {
 
 void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
     m_ScreensData = {
+        {typeid(Orvalis::Game::Service::ServiceKeyView), &KeyServiceScreen},
         {typeid(Orvalis::Game::Gui::MainMenuScreen), &MainMenuScreen},
         {typeid(Orvalis::Game::Gui::ExitScreen), &ExitScreen},
         {typeid(Orvalis::Game::Gui::RateUsScreen), &RateUsScreen},

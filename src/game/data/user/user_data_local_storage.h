@@ -17,6 +17,9 @@ public:
     void Save(IUserDataSave& userDataSave, bool force) override;
     void Clear() override;
 
+    /// Whether the last write failed.
+    bool IsWriteOwed() const { return m_WriteIsOwed; }
+
 private:
     /// The modules count as saved once their text is taken, so after a failed write only this knows better.
     bool m_WriteIsOwed = false;

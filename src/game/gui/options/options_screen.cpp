@@ -1,6 +1,8 @@
 #include "game/gui/options/options_screen.h"
 
 #include "game/gui/options/velmor_toggle_widget.h"
+#include "game/shell/debug/debug_service.h"
+#include "game/shell/debug/service_key_view.h"
 
 #include "engine/platform/localization.h"
 #include "engine/scene/game_object.h"
@@ -26,8 +28,17 @@ void OptionsScreen::Fields(FieldList& fields) {
 
 void OptionsScreen::Initialize(Ref<IContext> context) {
     m_User = context->Locator()->Get<Quenwick::User::User>();
-    m_DebugButton->GetGameObject()->SetActive(false);
+    m_DebugService = context->Locator()->Get<Service::DebugService>();
+
+    const bool offersDebugMenu = m_DebugService && Service::ServiceKeyView::TesterOn();
+    m_DebugButton->GetGameObject()->SetActive(offersDebugMenu);
+    if (offersDebugMenu)
+        m_DebugButton->OnClick.Add({this, &OptionsScreen::OpenDebugMenu});
     SlideWholeScreen();
+}
+
+void OptionsScreen::OpenDebugMenu() {
+    m_DebugService->ShowScreen();
 }
 
 void OptionsScreen::SetupLanguage() {

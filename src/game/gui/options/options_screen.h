@@ -13,6 +13,10 @@ class Button;
 class Dropdown;
 } // namespace Engine
 
+namespace Orvalis::Game::Service {
+class DebugService;
+}
+
 namespace Orvalis::Game::Gui {
 
 class VelmorToggleWidget;
@@ -39,6 +43,7 @@ protected:
     void OnHide(bool stayOnStack, bool isOnTop) override;
 
 private:
+    void OpenDebugMenu();
     void OptionsChanged(bool /*state*/) { m_OptionsChanged = true; }
 
     Engine::Ref<Engine::Button> m_DebugButton;
@@ -48,6 +53,7 @@ private:
     std::vector<Engine::Ref<VelmorToggleWidget>> m_OptionToggles;
 
     Engine::Ref<Quenwick::User::User> m_User;
+    Engine::Ref<Service::DebugService> m_DebugService;
     bool m_OptionsChanged = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/monetisation/purchasing/purchase_processor.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
 #include "game/shell/commands/main_scene_command_service.h"
+#include "game/shell/debug/debug_service.h"
 #include "game/shell/scenes/game_screen_holder.h"
 #include "game/shell/services/event_listener_service.h"
 
@@ -69,6 +70,7 @@ MainScene::PurchasingModules MainScene::GetPurchasingModules() {
 Dependencies MainScene::RegisterServices() {
     Dependencies services{
         m_GameScreenHolder,
+        std::make_shared<Service::DebugService>(),
         std::make_shared<Service::MainSceneCommandService>(),
         std::make_shared<PlayerPrefsActiveSpecialOffersStorage>(kSpecialOffersKey),
         std::make_shared<SpecialOffersSettingsProvider>(),

@@ -2,6 +2,7 @@
 
 #include "game/gui/menus/map_menu_screen.h"
 #include "game/shell/commands/map_command_service.h"
+#include "game/shell/debug/debug_service.h"
 
 #include "engine/render/camera.h"
 #include "engine/serialization/codecs.h"
@@ -40,6 +41,7 @@ Dependencies MapScene::RegisterServices() {
     return {
         m_MapScreenHolder,
         std::make_shared<Service::MapCommandService>(),
+        std::make_shared<Service::DebugService>(),
     };
 }
 
