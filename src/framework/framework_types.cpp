@@ -8,6 +8,7 @@
 #include "framework/cryptovalues/crypto_core.h"
 #include "framework/gameloop/scene_settings.h"
 #include "framework/screens/screen_types.h"
+#include "framework/tutorials/tutorial_types.h"
 #include "framework/visuals/visual_types.h"
 
 namespace Orvalis::Framework {
@@ -16,6 +17,7 @@ void RegisterFrameworkTypes() {
     Core::RegisterCoreTypes();
     Orvalis::Core::Gui::RegisterBlurTypes();
     Screens::RegisterScreenTypes();
+    Tutorials::RegisterTutorialTypes();
     Settings::GameLoop::RegisterSceneSettingsTypes();
     Core::Helpers::RegisterHelperTypes();
     CryptoValues::Runtime::RegisterCryptoValueTypes();

@@ -32,6 +32,7 @@
 #include "game/gameplay/scenery/road_generator.h"
 #include "game/gameplay/scenery/scenery_trigger.h"
 #include "game/gameplay/scenery/wall_burst_effect.h"
+#include "game/gameplay/tutorials/tutorial_steps.h"
 
 using namespace Engine;
 
@@ -47,6 +48,7 @@ void RegisterGameplayTypes() {
     RegisterTypes<BulletTimeManager, CameraManager, CameraShakeController>();
     RegisterTypes<BreakableWallBuilder, RandomColorSelector, RandomTransformUtility, RoadGenerator,
                   RoadGeneratorAdvanced, SceneryTrigger, SimpleRotator, WallBurstEffect>();
+    RegisterTypes<Tutorials::Steps::ClickToExitGameTutorialStepSettings, ClickToNewGameTutorialStepSettings>();
 }
 
 } // namespace Gameplay

@@ -10,6 +10,7 @@
 
 #include "framework/audio/audio_system_settings.h"
 #include "framework/cryptovalues/crypto_core.h"
+#include "framework/tutorials/tutorial_settings.h"
 
 using namespace Demo::Purchasing;
 using namespace Settings;
@@ -25,6 +26,7 @@ void SettingsManager::OnInitialize() {
     Construct<Music::AudioSystemSettings>("Music");
     Construct<ProductSettingsCollection>("Shop");
     Construct<Orvalis::Game::Ads::AdsSettings>("Ads");
+    Construct<Framework::Tutorials::Settings::TutorialSettingsCollection>("Tutorials");
     Construct<Orvalis::Settings::GameLoop::SceneSettingsCollection>("Scenes");
     Construct<PlayerCharacterSettingsCollection>("PlayerCharacters");
     Construct<::Settings::EnemySettingsCollection>("Enemies");

@@ -12,6 +12,10 @@ namespace Music {
 class AudioSystemSettings;
 }
 
+namespace Orvalis::Framework::Tutorials::Settings {
+class TutorialSettingsCollection;
+}
+
 namespace Orvalis::Game::Ads {
 struct AdsSettings;
 }
@@ -49,6 +53,7 @@ public:
     static auto AudioSettings() { return Child<Music::AudioSystemSettings>(); }
     static auto ShopSettings() { return Child<Demo::Purchasing::ProductSettingsCollection>(); }
     static auto AdsSettings() { return Child<Orvalis::Game::Ads::AdsSettings>(); }
+    static auto TutorialSettings() { return Child<Framework::Tutorials::Settings::TutorialSettingsCollection>(); }
     static auto SceneSettings() { return Child<Orvalis::Settings::GameLoop::SceneSettingsCollection>(); }
     static auto PlayerCharacterSettings() { return Child<::Settings::PlayerCharacterSettingsCollection>(); }
     static auto EnemySettingsCollection() { return Child<::Settings::EnemySettingsCollection>(); }

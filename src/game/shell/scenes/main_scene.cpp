@@ -1,6 +1,7 @@
 #include "game/shell/scenes/main_scene.h"
 
 #include "game/gameplay/run/gameplay_director.h"
+#include "game/gameplay/tutorials/dummy_tutorial_data_repository.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/monetisation/offers/special_offer_manager.h"
 #include "game/monetisation/offers/special_offer_purchasing_module.h"
@@ -82,6 +83,8 @@ Dependencies MainScene::RegisterServices() {
         std::make_shared<PurchasingService>(),
         std::make_shared<Framework::Ads::EventListenerService>(),
         std::make_shared<Ads::AdsOfferwallCreditsService>(),
+        std::make_shared<::Gameplay::Tutorials::DummyTutorialDataRepository>(),
+        std::make_shared<Framework::Tutorials::Data::TutorialService>(),
         m_GameplayDirector,
     };
     services.insert(services.end(), m_AditionalServices.begin(), m_AditionalServices.end());

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/core/namespaces.h"
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+/// What stands around the focus. Each `With…` returns its own object, so that calls can be chained.
+namespace Orvalis::Framework::Tutorials::GraphicOverlay {
+
+/// A box of text.
+class TutorialHint final : public Engine::Component {
+public:
+    void Fields(Engine::FieldList& fields) override;
+
+    void Show();
+    void Hide();
+    /// Moves back to where it stood at the last `Show`.
+    void Reset();
+
+    TutorialHint& WithText(std::string text);
+    /// The largest size; a long text shrinks to fit.
+    TutorialHint& WithFontSize(int textSize);
+    TutorialHint& WithPosition(const Engine::Vector3& localPosition);
+
+    Engine::Ref<Engine::Text> HintText;
+
+private:
+    std::optional<Engine::Vector3> m_InitPosition;
+};
+
+/// A pointer that shows where to click.
+class TutorialClickGuide final : public Engine::Component {
+public:
+    bool Visible() const;
+    /// Whether the overlay keeps it on the focus.
+    bool IsFollowing() const { return m_IsFollowing; }
+
+    void Show();
+    /// Also ends the following and clears the offset.
+    void Hide();
+
+    TutorialClickGuide& WithLocalPosition(const Engine::Vector3& position);
+    TutorialClickGuide& WithPosition(const Engine::Vector3& worldPosition);
+    TutorialClickGuide& WithFollowing();
+    /// Moves by the offset now, and adds it to every later position.
+    TutorialClickGuide& WithOffset(const Engine::Vector3& offset);
+
+private:
+    bool m_IsFollowing = false;
+    Engine::Vector3 m_Offset{0};
+};
+
+class ITutorialNavigationHandler {
+public:
+    virtual ~ITutorialNavigationHandler() = default;
+
+    virtual void OnNextClick() = 0;
+    virtual void OnPreviousClick() = 0;
+};
+
+/// The next and previous buttons, either of which may be missing.
+class TutorialNavigation final : public Engine::Component {
+public:
+    void Fields(Engine::FieldList& fields) override;
+
+    /// Hides both buttons and forgets the handler.
+    void Hide();
+
+    /// Also shows the next button.
+    TutorialNavigation& WithNavigationHandler(const Engine::Ref<ITutorialNavigationHandler>& handler);
+    TutorialNavigation& WithNext();
+    TutorialNavigation& WithPrevious();
+
+    Engine::Ref<Engine::Button> NextButton;
+    Engine::Ref<Engine::Button> PreviousButton;
+
+private:
+    void Awake() override;
+    void OnNextClick();
+    void OnPreviousClick();
+    void ShowNext(bool show);
+    void ShowPrevious(bool show);
+
+    Engine::Ref<ITutorialNavigationHandler> m_NavigationHandler;
+};
+
+} // namespace Orvalis::Framework::Tutorials::GraphicOverlay

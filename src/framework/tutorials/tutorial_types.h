@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvalis::Framework::Tutorials {
+
+void RegisterTutorialTypes();
+
+}

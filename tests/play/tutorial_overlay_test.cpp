@@ -1,0 +1,42 @@
+#include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
+
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+#include "support/play_test.h"
+
+using namespace Engine;
+using namespace Framework::Tutorials::GraphicOverlay;
+
+namespace {
+
+using TutorialOverMainMenu = Testing::PlayTest;
+
+TEST_F(TutorialOverMainMenu, OnlyTheFocusedButtonWorksOnAScaledScreen) {
+    m_Options.Launch.Screen = {.Width = 405, .Height = 720};
+    Play("wait:MainMenuScreen state:Ready seconds:0.5");
+    const auto canvas = Game().TopScreen()->GetComponentInParent<Canvas>();
+    const auto overlay =
+        Instantiate(Assets::Load<TutorialGraphicOverlay>("Templates/Ui/TutorialOverlay"), canvas->GetTransform());
+    overlay->SetParentCanvas(canvas);
+    overlay->Reset();
+    overlay->SetTarget(Find<RectTransform>("Shop"), Vector3(1.3f));
+    overlay->SetupMasking({{.ImageToCopy = Find<Image>("Shop"), .OverrideScale = Vector3(1.25f)}});
+    overlay->WithHint()->WithText("Spend your coins in the shop!");
+    overlay->WithClickGuide()->WithFollowing();
+    const Task<> targetClick = overlay->WaitForTargetClick();
+
+    // Without the overlay, a press here would start the run.
+    Input::InjectClick({200, 480});
+    Play("seconds:1");
+    EXPECT_EQ(Game().TopScreenName(), "MainMenuScreen");
+    EXPECT_FALSE(targetClick.IsDone());
+
+    Play("tap:m_ShopButton wait:ShopScreen");
+    EXPECT_TRUE(targetClick.IsDone());
+}
+
+} // namespace
