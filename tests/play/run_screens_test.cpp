@@ -107,7 +107,12 @@ TEST_F(RunScreensTest, ASkippedVideoLeavesTheCountdownToRunOut) {
 
     Play("seconds:1");
     EXPECT_FALSE(IsShown("Continue"));
-    Play("tap:m_RetryButton ad:skip wait:MainMenuScreen");
+    Play("tap:m_RetryButton ad:skip");
+
+    StartRun();
+    Die();
+    Play("seconds:1");
+    EXPECT_TRUE(IsShown("Continue")) << "the next offer has its own countdown";
 }
 
 TEST_F(RunScreensTest, AVideoThatFailsStillContinuesTheRun) {

@@ -117,6 +117,16 @@ TEST_F(RunTest, KeysSteerAndStayOnTheRoad) {
     EXPECT_NEAR(PlayerPosition().x, 3.7f, 0.1f);
 }
 
+TEST_F(RunTest, ContinueInTheBonusStageLeadsOnToTheKick) {
+    Play(kStart);
+    Play("wait:GameScreen");
+    Game().Service<PlayerController>()->SetPosition(JustBeforeTheBonusStage());
+    Play("state:BonusStage");
+    Game().Service<PlayerController>()->Kill();
+    Play("wait:DeathScreen tap:m_ContinueButton ad:watch state:BonusStage wait:GameScreen steer:well wait:WinScreen");
+    EXPECT_EQ(Director()->GetRunStatistics().ReviveCount, 1);
+}
+
 TEST_F(RunTest, EscapeInEveryStateLeadsBackToAMenuFromWhichALevelCanBeWon) {
     using enum GameplayState;
     for (const GameplayState state :

@@ -45,6 +45,17 @@ TEST_F(EnemyTest, ASlappedEnemyGetsUpChasesAndKillsWithItsLeap) {
     EXPECT_NEAR(enemy->GetPosition().y, 0, 0.02);
 }
 
+TEST_F(EnemyTest, ADeadPlayerSlapsNobodyUntilTheRunGoesOn) {
+    Play("tap:m_StartGamePointerListener wait:GameScreen");
+    m_Player->Kill();
+    const auto enemy = PlaceEnemy(0, 0.5f, 1);
+    Play("wait:DeathScreen seconds:1");
+    EXPECT_EQ(enemy->State(), Idle);
+
+    Play("tap:m_ContinueButton ad:watch");
+    WaitFor(enemy, Falling);
+}
+
 TEST_F(EnemyTest, ALeapCanBeSidestepped) {
     const auto enemy = PlaceEnemy(0, 0.8f, 10);
     m_Director->StartNewGame();

@@ -91,6 +91,7 @@ void EnemyController::OnUpdate() {
 
 void EnemyController::Reset() {
     StopFlyTween();
+    m_Tween.Kill();
     m_Ragdoll.SetActive(false);
     m_AnimationManager->SetAnimatorActive(true);
     m_AnimationManager->Reset();
@@ -189,9 +190,8 @@ void EnemyController::Dance() {
 }
 
 void EnemyController::CheckProvocation() {
-    // The final enemy comes within slapping distance too, but gets the kick.
-    if (m_PlayerDistance >= m_Player->ProvokingDistance() ||
-        m_Player->GetPlayerState() == PlayerState::FinalKickAttraction)
+    // A dead player slaps nobody, and the final enemy, which comes within reach too, gets the kick.
+    if (m_PlayerDistance >= m_Player->ProvokingDistance() || m_Player->GetPlayerState() != PlayerState::Running)
         return;
     SetState(EnemyState::Provoking);
     m_Player->DoSlap(IsLeftHandSlap(), this);

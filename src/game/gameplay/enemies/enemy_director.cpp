@@ -94,6 +94,7 @@ void EnemyDirector::OnGameplayStateChanged(GameplayState state) {
     if (state == GameplayState::LevelSetup) {
         m_ActiveEnemies.clear();
         m_Randomizer.clear();
+        m_ComboMeter.Reset(); // or the next run would open with the title of this one's combo
     }
     if (state == GameplayState::Running)
         m_DynamicDistance.Reset();

@@ -7,6 +7,8 @@
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Framework::Core;
 
@@ -29,11 +31,14 @@ void InputDriver::Initialize(Ref<IContext> context) {
 void InputDriver::OnUpdate() {
     const GameplayState state = m_GameplayDirector->GetGameplayState();
     const bool canSteer = state == GameplayState::Running || state == GameplayState::BonusStage;
-    if (canSteer && Input::PointerHeld())
+    const bool isDragging = canSteer && Input::PointerHeld();
+    if (isDragging)
         SteerByPointer();
-    else if (canSteer)
+    if (canSteer && !isDragging)
         SteerByKeys();
-    m_IsDragging = canSteer && Input::PointerHeld();
+    else
+        m_CurrentKeySideSpeed = 0; // or the keys would take up their old speed when they are next read
+    m_IsDragging = isDragging;
 }
 
 void InputDriver::SteerByPointer() {

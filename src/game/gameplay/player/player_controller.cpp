@@ -16,6 +16,8 @@
 #include "game/gameplay/run/gameplay_director.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <utility>
 
 using namespace Engine;
@@ -72,7 +74,8 @@ void PlayerController::Reset() {
     StopAllRoutines();
     m_SlapTargets.clear();
     for (Hand* hand : {&m_LeftHand, &m_RightHand})
-        *hand = {hand->AttackOffset};
+        hand->Activator = hand->SlapCount = 0;
+    m_BoostSpeed.Reset();
 
     m_AnimationManager->Reset();
     m_InvincibilityVFX->Stop();
@@ -92,6 +95,7 @@ void PlayerController::Kill() {
     SetState(PlayerState::Dead);
     SetColliderEnabled(false);
     m_AnimationManager->Fall();
+    ShowComboEffects(false); // the meter stands still while the player is dead, so its run-down would never end them
     m_GameplayDirector->SetGameState(GameplayState::Dead);
     m_DeathAudioAction = m_DeathSound.PlayOnMainController();
 }
@@ -137,7 +141,7 @@ void PlayerController::DoSlap(bool leftHand, const Ref<EnemyController>& enemy) 
         m_AnimationManager->SlapLeft();
     else
         m_AnimationManager->SlapRight();
-    StartRoutine(SlapWindow(leftHand ? &PlayerController::m_LeftHand : &PlayerController::m_RightHand, enemy));
+    StartRoutine(SlapWindow(leftHand, enemy));
 }
 
 void PlayerController::StartInvincibility() {
@@ -198,8 +202,8 @@ void PlayerController::CheckSlap(const Hand& hand) {
     }
 }
 
-Task<> PlayerController::SlapWindow(Hand PlayerController::* which, Ref<EnemyController> enemy) {
-    Hand& hand = this->*which;
+Task<> PlayerController::SlapWindow(bool leftHand, Ref<EnemyController> enemy) {
+    Hand& hand = leftHand ? m_LeftHand : m_RightHand;
     const int slapNumber = ++hand.SlapCount;
     ++hand.Activator;
     m_SlapTargets.push_back(enemy);
@@ -225,17 +229,20 @@ Task<> PlayerController::Invincibility() {
 void PlayerController::OnComboAutoDecrement(bool isFull) {
     SetComboActive(isFull);
     m_CameraManager->SetPlayerComboCamera(isFull);
-    for (const Ref<ParticleSystem>& effect : m_ComboVFXs) {
-        if (isFull)
-            effect->Play();
-        else
-            effect->Stop();
-    }
-
+    ShowComboEffects(isFull);
     if (isFull)
         m_BoosterAudioAction = m_BoostSound.PlayOnMainController();
     else
         StopSound(m_BoosterAudioAction);
+}
+
+void PlayerController::ShowComboEffects(bool shown) {
+    for (const Ref<ParticleSystem>& effect : m_ComboVFXs) {
+        if (shown)
+            effect->Play();
+        else
+            effect->Stop();
+    }
 }
 
 } // namespace Gameplay

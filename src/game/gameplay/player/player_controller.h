@@ -76,9 +76,10 @@ private:
 
     void ProcessMoveIntention();
     void CheckSlap(const Hand& hand);
-    Engine::Task<> SlapWindow(Hand PlayerController::* which, Engine::Ref<EnemyController> enemy);
+    Engine::Task<> SlapWindow(bool leftHand, Engine::Ref<EnemyController> enemy);
     Engine::Task<> Invincibility();
     void OnComboAutoDecrement(bool isFull);
+    void ShowComboEffects(bool shown);
 
     float m_ProvokingDistance = 1;
     float m_GetUpDistance = 3.5f;

@@ -1,5 +1,6 @@
 #include "game/gameplay/run/gameplay_director.h"
 
+#include "engine/core/waits.h"
 #include "engine/serialization/codecs.h"
 #include "framework/core/components/pointer_event_listener.h"
 #include "framework/core/messaging/messages.h"
@@ -78,6 +79,13 @@ Settings::PlayerCharacterSettingsID GameplayDirector::PlayerCharacterID() const 
 }
 
 Task<> GameplayDirector::SetupLevel() {
+    while (!m_LevelBuild.IsDone())
+        co_await NextFrame();
+    m_LevelBuild = BuildLevel();
+    co_await m_LevelBuild;
+}
+
+Task<> GameplayDirector::BuildLevel() {
     SetGameState(GameplayState::LevelSetup);
     m_LevelSettingsID = m_User->Data()->CommonData->GetCurrentLevelID();
     m_ContinueCount = 0;
@@ -94,7 +102,10 @@ Task<> GameplayDirector::SetPlayerCharacter(Settings::PlayerCharacterSettingsID 
     m_User->Data()->CommonData->SetCurrentCharacter(id);
     m_User->Save(false);
 
-    if (id.GetSettings()->CharacterThemeID != m_CurrentThemeID)
+    const bool isRunOn = m_GameplayState == GameplayState::Dead || m_GameplayState > GameplayState::Ready;
+    const bool isThemeBuilt =
+        m_GameplayState == GameplayState::Ready && id.GetSettings()->CharacterThemeID == m_CurrentThemeID;
+    if (!isRunOn && !isThemeBuilt)
         co_await SetupLevel();
 }
 
@@ -134,6 +145,10 @@ Task<> GameplayDirector::StartNewGame_Task() {
 
 Task<> GameplayDirector::ProcessDeath() {
     m_LevelDirector->StopAllEnemies();
+    // The player left the run in this very frame: the next level is on its way, and there is nothing to continue.
+    if (!m_ScreenHolder->GetOnStack<GameScreen>(/*onlyTopPosition=*/false))
+        co_return;
+
     const bool offersContinue = m_ContinueCount <= 0 && m_ContinuePossible;
     const auto screen = co_await m_ScreenHolder->Show(DeathScreen::ID, offersContinue, /*addOnTop=*/true).WaitForHide();
     if (screen->Continue()) {

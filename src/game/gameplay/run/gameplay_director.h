@@ -68,9 +68,10 @@ public:
     bool ContinuePossible() const { return m_ContinuePossible; }
     void SetContinuePossible(bool possible) { m_ContinuePossible = possible; }
 
-    /// Builds the player's current level, in the theme of their character.
+    /// Builds the player's current level, in the theme of their character. A set-up that is under way ends first.
     Engine::Task<> SetupLevel();
-    /// Changes and saves the character, and builds the level anew if its theme is another one.
+    /// Changes and saves the character, and builds the level anew if its theme is another one. A run that is on keeps
+    /// its level.
     Engine::Task<> SetPlayerCharacter(Settings::PlayerCharacterSettingsID id);
     /// Ignored unless the level is ready.
     void StartNewGame();
@@ -82,6 +83,7 @@ public:
     Engine::Event<GameplayState> OnGameplayStateChanged;
 
 private:
+    Engine::Task<> BuildLevel();
     Engine::Task<> StartNewGame_Task();
     Engine::Task<> ProcessDeath();
     Engine::Task<> ProcessWin();
@@ -101,6 +103,7 @@ private:
     Engine::Ref<Quenwick::User::User> m_User;
 
     GameplayState m_GameplayState = GameplayState::Initialization;
+    Engine::Task<> m_LevelBuild;
     Settings::LevelSettingsID m_LevelSettingsID;
     Settings::LevelThemeSettingsID m_CurrentThemeID;
     int m_ContinueCount = 0;

@@ -1,0 +1,111 @@
+#include "play/level/level_fixture.h"
+
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "framework/screens/core/i_screen_holder.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/gameplay/enemies/enemy_director.h"
+#include "game/gui/run/game_screen.h"
+
+using namespace Engine;
+using namespace Gameplay;
+
+namespace {
+
+/// However a run ends, the next level and the next run owe it nothing.
+class FreshStartTest : public Testing::LevelTest {
+protected:
+    void StartRun() { Play("wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener wait:GameScreen"); }
+    void LeaveRun() { Play("key:Escape wait:MainMenuScreen state:Ready"); }
+
+    /// The first three skins each have a theme of their own.
+    static Settings::PlayerCharacterSettingsID Skin(int index) {
+        return Quenwick::Settings::SettingsManager::GeneralSettings()->CharacterSkins.at(index).CharacterID;
+    }
+};
+
+TEST_F(FreshStartTest, NeitherBoostNorSteeringNorComboCarriesOver) {
+    StartRun();
+    DynamicStepValue& combo = Game().Service<EnemyDirector>()->RoadCombo();
+    Input::Inject(KeyEvent{Key::D, true});
+    Play("seconds:0.3");
+    m_Player->BoostSpeed().Increment();
+    combo.Increment(combo.MinMax.y);
+    Play("seconds:0.3");
+    LeaveRun();
+    Input::Inject(KeyEvent{Key::D, false});
+    EXPECT_EQ(combo.DeltaValue(), 0) << "or the next run opens with the combo title";
+
+    StartRun();
+    Play("seconds:0.5");
+    EXPECT_EQ(m_Player->BoostSpeed().Value(), 0);
+    EXPECT_EQ(m_Player->GetPosition().x, 0);
+}
+
+TEST_F(FreshStartTest, ADeathPutsOutTheFlamesOfACombo) {
+    StartRun();
+    DynamicStepValue& combo = Game().Service<EnemyDirector>()->RoadCombo();
+    const auto flames = m_Player->GetTransform()->FindNearest("Flames").at(0)->GetComponent<ParticleSystem>();
+    combo.Increment(combo.MinMax.y);
+    ASSERT_TRUE(flames->IsAlive());
+    m_Player->Kill();
+    Play("seconds:2");
+    EXPECT_FALSE(flames->IsAlive());
+}
+
+TEST_F(FreshStartTest, AFinalEnemyCaughtTurningToDanceFacesTheNextPlayer) {
+    const auto dancer = m_Generator->FinalGuy();
+    dancer->Dance();
+    Game().Step(2);
+    Await(m_Director->SetupLevel());
+    Play("seconds:0.3");
+    ASSERT_EQ(m_Generator->FinalGuy(), dancer);
+    EXPECT_NEAR(dancer->RagdollRoot()->Forward().z, -1, 0.2);
+}
+
+TEST_F(FreshStartTest, ADeathInTheFrameOfAnEscapeOffersNothingToContinue) {
+    StartRun();
+    Game().Service<Framework::Screens::Core::IScreenHolder>()->Close(Orvalis::Game::Gui::GameScreen::ID);
+    m_Player->Kill();
+    Play("seconds:1");
+    EXPECT_EQ(Game().TopScreenName(), "MainMenuScreen");
+    EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Ready);
+}
+
+TEST_F(FreshStartTest, OverlappingSkinChangesLeaveOneLevelInTheLastTheme) {
+    for (int lead = 0; lead < 5; ++lead) {
+        SCOPED_TRACE(lead);
+        Await(m_Director->SetPlayerCharacter(Skin(0)));
+        const Task<> first = m_Director->SetPlayerCharacter(Skin(1));
+        Game().Step(lead);
+        Await(m_Director->SetPlayerCharacter(Skin(2)));
+        Await(first);
+
+        EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Ready);
+        EXPECT_EQ(m_Director->ThemeSettingsID(), Skin(2).GetSettings()->CharacterThemeID);
+        EXPECT_EQ(m_Generator->FinalGuy()->EnemyID(), m_Director->ThemeSettingsID().GetSettings()->FinalGuyID);
+        EXPECT_EQ(Scenes::FindComponents<EnemyController>().size(), m_Generator->Enemies().size() + 1);
+    }
+}
+
+TEST_F(FreshStartTest, ASkinThatArrivesDuringARunChangesTheThemeAfterIt) {
+    StartRun();
+    Await(m_Director->SetPlayerCharacter(Skin(1)));
+    EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Running);
+    LeaveRun();
+    EXPECT_EQ(m_Director->ThemeSettingsID(), Skin(1).GetSettings()->CharacterThemeID);
+}
+
+TEST_F(FreshStartTest, AThemeThatFailedToLoadIsTriedAgain) {
+    auto& road = Skin(1).GetSettings()->CharacterThemeID.GetSettings()->MainRoadGeneratorPrefab;
+    const auto intact = std::exchange(road, Utils::AssetReferenceAuto("Templates/Missing"));
+    EXPECT_ANY_THROW(Await(m_Director->SetPlayerCharacter(Skin(1))));
+    Game().TakeErrors();
+
+    road = intact;
+    Await(m_Director->SetPlayerCharacter(Skin(1)));
+    EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Ready);
+}
+
+} // namespace
