@@ -4,9 +4,11 @@
 
 #include "outside/ads/local_ad_mediation.h"
 #include "outside/ads/local_offerwall.h"
+#include "outside/analytics/local_analytics.h"
 #include "outside/cloud/local_cloud.h"
 #include "outside/http/curl_http_client.h"
 #include "outside/http/local_http_client.h"
+#include "outside/notifications/local_notification_centre.h"
 #include "outside/prices/local_product_prices.h"
 #include "outside/sign_in/local_sign_in.h"
 
@@ -49,6 +51,10 @@ void InstallOutsideServices(const LaunchOptions& options) {
     Install<Outside::ICloudDatabase>(std::make_shared<Outside::LocalCloudDatabase>(options.DataFolder / kDatabaseFile));
     Install<Outside::IGameServices>(std::make_shared<Outside::LocalGameServices>());
     Install<Outside::ISocialNetwork>(std::make_shared<Outside::LocalSocialNetwork>());
+    Install<Outside::ICloudAnalytics>(std::make_shared<Outside::LocalCloudAnalytics>());
+    Install<Outside::ICrashReporter>(std::make_shared<Outside::LocalCrashReporter>());
+    Install<Outside::IAttribution>(std::make_shared<Outside::LocalAttribution>());
+    Install<Outside::INotificationCentre>(std::make_shared<Outside::LocalNotificationCentre>());
     if (options.Online)
         Install<Outside::IHttpClient>(std::make_shared<Outside::CurlHttpClient>());
     else

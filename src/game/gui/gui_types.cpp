@@ -15,6 +15,9 @@
 #include "game/gui/options/options_screen.h"
 #include "game/gui/options/toggle_button_widget.h"
 #include "game/gui/options/velmor_toggle_widget.h"
+#include "game/gui/quests/mini_notification_widget.h"
+#include "game/gui/quests/quest_list_widget.h"
+#include "game/gui/quests/quests_menu_screen.h"
 #include "game/gui/run/combo_meter.h"
 #include "game/gui/run/countdown_timer_widget.h"
 #include "game/gui/run/death_screen.h"
@@ -56,6 +59,8 @@ void RegisterGuiTypes() {
     RegisterTypes<SkinSelectionScreen, SkinButtonWidget>();
     RegisterTypes<ShopScreen, ShopProductWidget, ProductPurchasedScreen>();
     RegisterTypes<OffersPanelWidget, SpecialOfferScreen, SpecialOfferWidget, OfferwallRewardScreen>();
+    RegisterTypes<QuestsMenuScreen, DailyQuestsWidget, WeeklyQuestsWidget, MonthlyQuestsWidget>();
+    RegisterTypes<SimpleQuestWidget, MultiRewardsQuestWidget, MiniNotificationWidget>();
     RegisterTypes<UITools::FlexGrid, UITools::SmartContentSizeFitter>();
 
     using AnimatedBar = Quenwick::Gui::ProgressBarWidget;

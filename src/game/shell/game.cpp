@@ -12,6 +12,9 @@
 #include "game/data/user/user_data_local_storage.h"
 #include "game/monetisation/ads/ads_service.h"
 #include "game/monetisation/ads/iron_source_ads_implementation.h"
+#include "game/monetisation/analytics/analytics_backend_service.h"
+#include "game/monetisation/analytics/statistics_service.h"
+#include "game/monetisation/notifications/notification_service.h"
 #include "game/monetisation/offerwall/ad_offerwall_tap_joy.h"
 #include "game/monetisation/purchasing/ongoing_purchase_storage.h"
 #include "game/monetisation/purchasing/product_settings_collection.h"
@@ -100,11 +103,14 @@ Dependencies Game::GetServices() {
         CreateAdsService(),
         std::make_shared<Service::DynamicFpsService>(),
         std::make_shared<Music::AudioManager>(),
+        std::make_shared<Notifications::NotificationService>(),
         std::make_shared<Services::AudioService>(),
         std::make_shared<GameSceneService>(),
         std::make_shared<Service::ServerTimeService>(),
         std::make_shared<Demo::Purchasing::UserDataOngoingPurchaseStorage>(),
         SettingsManager::ShopSettings(),
+        std::make_shared<Analytics::AnalyticsBackendService>(),
+        std::make_shared<Analytics::StatisticsService>(),
     };
 }
 

@@ -11,6 +11,7 @@
 #include "game/gui/offers/offerwall_reward_screen.h"
 #include "game/gui/offers/special_offer_screen.h"
 #include "game/gui/options/options_screen.h"
+#include "game/gui/quests/quests_menu_screen.h"
 #include "game/gui/run/death_screen.h"
 #include "game/gui/run/game_screen.h"
 #include "game/gui/run/win_screen.h"
@@ -39,6 +40,7 @@ void ScreenSettings::Initialize(const std::string&, const SettingContext&) {
         {typeid(Orvalis::Game::Gui::OptionsScreen), &OptionsScreen},
         {typeid(Orvalis::Game::Gui::GameScreen), &GameScreen},
         {typeid(::Gui::Screens::OkDialogScreen), &OkDialogScreen},
+        {typeid(::Gui::Screens::QuestsMenuScreen), &QuestsMenuScreen},
         {typeid(::Gui::Screens::ShopScreen), &ShopScreen},
         {typeid(::Gui::Screens::ProductPurchasedScreen), &DemoProductPurchasedScreen},
         {typeid(::Gui::Screens::SpecialOfferScreen), &SpecialOfferScreen},

@@ -20,6 +20,14 @@ namespace Orvalis::Game::Ads {
 struct AdsSettings;
 }
 
+namespace Orvalis::Game::Analytics {
+class AnalyticsSettingsCollection;
+}
+
+namespace Orvalis::Game::Notifications {
+class NotificationSettings;
+}
+
 namespace Orvalis::Settings::GameLoop {
 class SceneSettingsCollection;
 }
@@ -37,6 +45,10 @@ namespace Quenwick::Settings {
 struct GeneralSettings;
 class ScreenSettings;
 
+namespace Quests {
+class QuestSettingsCollection;
+}
+
 /// The game's catalogue of settings. Each accessor gives a `Ref`, which is false while the tree is not loaded.
 class SettingsManager final : public BaseSettingsManager {
     template <class T>
@@ -51,8 +63,11 @@ public:
     static auto GeneralSettings() { return Child<Settings::GeneralSettings>(); }
     static auto ScreenSettings() { return Child<Settings::ScreenSettings>(); }
     static auto AudioSettings() { return Child<Music::AudioSystemSettings>(); }
+    static auto NotificationSettings() { return Child<Orvalis::Game::Notifications::NotificationSettings>(); }
+    static auto QuestSettings() { return Child<Quests::QuestSettingsCollection>(); }
     static auto ShopSettings() { return Child<Demo::Purchasing::ProductSettingsCollection>(); }
     static auto AdsSettings() { return Child<Orvalis::Game::Ads::AdsSettings>(); }
+    static auto AnalyticsSettings() { return Child<Orvalis::Game::Analytics::AnalyticsSettingsCollection>(); }
     static auto TutorialSettings() { return Child<Framework::Tutorials::Settings::TutorialSettingsCollection>(); }
     static auto SceneSettings() { return Child<Orvalis::Settings::GameLoop::SceneSettingsCollection>(); }
     static auto PlayerCharacterSettings() { return Child<::Settings::PlayerCharacterSettingsCollection>(); }

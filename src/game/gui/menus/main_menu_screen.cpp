@@ -4,6 +4,7 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/user/user.h"
 #include "game/gui/options/options_screen.h"
+#include "game/gui/quests/quests_menu_screen.h"
 #include "game/gui/shop/shop_screen.h"
 #include "game/gui/skins/skin_selection_screen.h"
 #include "game/monetisation/ads/i_ads_service.h"
@@ -53,6 +54,7 @@ void MainMenuScreen::Initialize(Ref<IContext> context) {
         if (button)
             button->OnClick.Add({this, onClick});
     };
+    connect(m_QuestsButton, &MainMenuScreen::Quests);
     connect(m_OptionsButton, &MainMenuScreen::Options);
     connect(m_ShopButton, &MainMenuScreen::Shop);
     connect(m_AdsButton, &MainMenuScreen::AdsTest);
@@ -71,6 +73,10 @@ void MainMenuScreen::DeInitialize() {
 
 void MainMenuScreen::RefreshSkinNotification() {
     m_SkinAvailableNotification->SetActive(m_User->Data()->CommonData->CanUnlockNextSkin());
+}
+
+void MainMenuScreen::Quests() {
+    m_ScreenHolder->Show(::Gui::Screens::QuestsMenuScreen::ID, true);
 }
 
 void MainMenuScreen::Options() {

@@ -43,6 +43,7 @@ private:
     void OnShow(bool /*isOnTop*/) override { RefreshSkinNotification(); }
     void RefreshSkinNotification();
 
+    void Quests();
     void Options();
     void Shop();
     void SkinSelection();

@@ -26,6 +26,11 @@ void Goal::Finished() {
         m_StatusReceiver->GoalFinished();
 }
 
+void Goal::Progressed() {
+    if (m_StatusReceiver)
+        m_StatusReceiver->GoalProgressed();
+}
+
 void Goal::Fields(FieldList& fields) {
     fields.Add("Status", m_Status);
 }

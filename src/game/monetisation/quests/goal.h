@@ -12,11 +12,12 @@ class IGoalStatusUpdate {
 public:
     virtual ~IGoalStatusUpdate() = default;
 
+    virtual void GoalProgressed() = 0;
     virtual void GoalFinished() = 0;
 };
 
-/// One thing that a quest asks for. A kind of goal listens between `OnActivate` and `OnDeActivate`, calls `Finished`
-/// at its target, and adds its progress to `Fields`.
+/// One thing that a quest asks for. A kind of goal listens between `OnActivate` and `OnDeActivate`, calls `Progressed`
+/// at every step and `Finished` at its target, and adds its progress to `Fields`.
 class Goal : public Engine::Object {
 public:
     explicit Goal(Settings::Quests::GoalSettingsId id) : m_SettingsId(std::move(id)) {}
@@ -41,6 +42,9 @@ protected:
     virtual void OnActivate() = 0;
     /// May come for a goal that is not active.
     virtual void OnDeActivate() = 0;
+
+    /// Reports that a stored field has changed, which would otherwise not be saved.
+    void Progressed();
 
 private:
     Settings::Quests::GoalSettingsId m_SettingsId;

@@ -67,6 +67,11 @@ void Quest::DeActivate() {
         goal->DeActivate();
 }
 
+void Quest::GoalProgressed() {
+    if (m_StatusReceiver)
+        m_StatusReceiver->QuestProgressed(*this);
+}
+
 void Quest::GoalFinished() {
     if (IsDone() || !std::ranges::all_of(m_Goals, &Goal::IsFinished))
         return;

@@ -15,6 +15,7 @@ class IQuestStatusUpdate {
 public:
     virtual ~IQuestStatusUpdate() = default;
 
+    virtual void QuestProgressed(Quest& /*quest*/) {}
     virtual void QuestFinished(Quest& quest) = 0;
 };
 
@@ -56,6 +57,7 @@ public:
     void DeActivate();
 
 private:
+    void GoalProgressed() override;
     void GoalFinished() override;
 
     int m_ID = 0;

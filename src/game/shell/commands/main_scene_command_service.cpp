@@ -6,6 +6,7 @@
 #include "game/monetisation/purchasing/purchase_commands.h"
 #include "game/shell/commands/popup_conditions.h"
 #include "game/shell/commands/show_rate_us_command.h"
+#include "game/shell/commands/update_analytic_statistics.h"
 
 using namespace Demo::Purchasing;
 using namespace Framework::Commands;
@@ -22,6 +23,7 @@ namespace {
 using enum CommandCategories;
 
 constexpr int kPurchasePriority = 10000;
+constexpr int kStatisticsPriority = 9000;
 constexpr int kOfferwallCheckPriority = 200;
 constexpr int kWaitingPurchasesPriority = 100;
 constexpr int kDialogPriority = 50;
@@ -62,6 +64,7 @@ CommandList MainSceneCommandService::CreateBasicScreenCommands() const {
                                                        CategoryList{FirstEnterToMainScreen, EnterToMainScreen}),
         std::make_shared<ShowOfferwallRewardCommand>(kDialogPriority, CategoryList{TryShowRateUs},
                                                      std::make_shared<ConditionOfferwallCredits>()),
+        std::make_shared<UpdateAnalyticStatistics>(kStatisticsPriority, CategoryList{EnterToMainScreen}),
     };
 }
 

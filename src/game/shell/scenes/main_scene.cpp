@@ -3,12 +3,15 @@
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gameplay/tutorials/dummy_tutorial_data_repository.h"
 #include "game/gui/menus/main_menu_screen.h"
+#include "game/monetisation/analytics/analytics_events.h"
+#include "game/monetisation/notifications/mini_notification_service.h"
 #include "game/monetisation/offers/special_offer_manager.h"
 #include "game/monetisation/offers/special_offer_purchasing_module.h"
 #include "game/monetisation/offerwall/ads_offerwall_credits_service.h"
 #include "game/monetisation/purchasing/demo_shop_product_purchasing_module.h"
 #include "game/monetisation/purchasing/purchase_processor.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
+#include "game/monetisation/quests/quest_system.h"
 #include "game/shell/commands/main_scene_command_service.h"
 #include "game/shell/debug/debug_service.h"
 #include "game/shell/scenes/game_screen_holder.h"
@@ -21,12 +24,26 @@ using namespace Demo::Purchasing;
 using namespace Demo::SpecialOffers;
 using namespace Engine;
 using namespace Framework::Core;
+using namespace Orvalis::Game::Analytics;
+using namespace Quenwick::Gameplay::Quests;
 
 namespace Orvalis::Game {
 
 namespace {
+
 constexpr const char* kSpecialOffersKey = "Special_Offers";
+
+std::shared_ptr<AnalyticsService> CreateAnalyticsService() {
+    return std::make_shared<AnalyticsService>(AnalyticsService::Events{
+        std::make_shared<AdImpressionAnalyticsEvent>(),
+        std::make_shared<InAppPurchaseAnalyticsEvent>(),
+        std::make_shared<RateUsAnalyticsEvent>(),
+        std::make_shared<LevelStartAnalyticsEvent>(),
+        std::make_shared<LevelEndAnalyticsEvent>(),
+    });
 }
+
+} // namespace
 
 void MainScene::Fields(FieldList& fields) {
     fields.Add("m_Camera", m_Camera);
@@ -73,6 +90,10 @@ Dependencies MainScene::RegisterServices() {
         m_GameScreenHolder,
         std::make_shared<Service::DebugService>(),
         std::make_shared<Service::MainSceneCommandService>(),
+        std::make_shared<Notifications::MiniNotificationService>(),
+        std::make_shared<DailyQuestSystem>(/*canCreateNewQuests*/ true),
+        std::make_shared<WeeklyQuestSystem>(/*canCreateNewQuests*/ true),
+        std::make_shared<MonthlyQuestSystem>(/*canCreateNewQuests*/ true),
         std::make_shared<PlayerPrefsActiveSpecialOffersStorage>(kSpecialOffersKey),
         std::make_shared<SpecialOffersSettingsProvider>(),
         std::make_shared<SpecialOfferManager>(),
@@ -81,6 +102,7 @@ Dependencies MainScene::RegisterServices() {
         std::make_shared<ProductPurchasingModuleFactory>(),
         std::make_shared<AddProductForConsumePurchaseProcessor>(),
         std::make_shared<PurchasingService>(),
+        CreateAnalyticsService(),
         std::make_shared<Framework::Ads::EventListenerService>(),
         std::make_shared<Ads::AdsOfferwallCreditsService>(),
         std::make_shared<::Gameplay::Tutorials::DummyTutorialDataRepository>(),

@@ -1,6 +1,7 @@
 #include "game/shell/scenes/map_scene.h"
 
 #include "game/gui/menus/map_menu_screen.h"
+#include "game/monetisation/notifications/mini_notification_service.h"
 #include "game/shell/commands/map_command_service.h"
 #include "game/shell/debug/debug_service.h"
 
@@ -41,6 +42,7 @@ Dependencies MapScene::RegisterServices() {
     return {
         m_MapScreenHolder,
         std::make_shared<Service::MapCommandService>(),
+        std::make_shared<Notifications::MiniNotificationService>(),
         std::make_shared<Service::DebugService>(),
     };
 }

@@ -1,0 +1,136 @@
+#include "game/monetisation/quests/quest_system.h"
+
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/user.h"
+#include "game/monetisation/notifications/mini_notification_service.h"
+#include "game/shell/debug/debug_service.h"
+
+#include "engine/core/enum_names.h"
+
+#include <fmt/format.h>
+
+using namespace Engine;
+using namespace Framework::Core;
+using namespace Quenwick::Settings::Quests;
+using Orvalis::Game::Notifications::MiniNotificationService;
+using Quenwick::Settings::SettingsManager;
+
+namespace Quenwick::Gameplay::Quests {
+namespace {
+
+constexpr int kRefreshHour = 4;
+constexpr int kDaysPerWeek = 7;
+constexpr std::int64_t kReward = 10;
+constexpr const char* kDebugGroup = "Quests";
+
+} // namespace
+
+void QuestSystem::Initialize(Ref<IContext> context) {
+    const Ref<ILocator> locator = context->Locator();
+    m_User = locator->Get<User::User>();
+    m_UserData = m_User->Data();
+    m_Settings = FindSettings();
+    m_NotificationId = m_Settings->MiniNotificationId;
+    m_MiniNotificationService = locator->Get<MiniNotificationService>();
+    m_ITimeService = locator->Get<ITimeService>();
+    m_DebugService = locator->Get<Orvalis::Game::Service::DebugService>();
+    m_DebugService->RegisterGenericKey(kDebugGroup, fmt::format("Reset {} Quests", EnumName(m_Period)), {this, &QuestSystem::ResetQuests});
+}
+
+void QuestSystem::DeInitialize() {
+    DeActivateQuests();
+}
+
+void QuestSystem::OnStart() {
+    const DateTime now = m_ITimeService->Now();
+    if (StoredQuests().IsTimeToRefresh(m_Period, now)) {
+        StoredQuests().SetTimeToRefresh(m_Period, NextRefreshDay(now.Date()).AddHours(kRefreshHour));
+        ResetQuests();
+        return;
+    }
+    m_Quests = StoredQuests().GetQuests(m_Period);
+    CreateQuests();
+    ActivateQuests();
+}
+
+void QuestSystem::ResetQuests() {
+    DeActivateQuests();
+    m_Quests.clear();
+    StoredQuests().RemoveAllQuests(m_Period);
+    m_MiniNotificationService->RemoveMiniNotificationAll(m_NotificationId, /*saveUser*/ false);
+    CreateQuests();
+    ActivateQuests();
+}
+
+Task<std::int64_t> QuestSystem::ClaimReward(Ref<Quest> quest, bool isDoubleReward) {
+    // A reset may have replaced the quest while its video played.
+    if (!quest || !ClaimReward(*quest))
+        co_return kRefused;
+
+    StoredQuests().QuestChanged();
+    m_MiniNotificationService->RemoveMiniNotification(m_NotificationId, quest->ID(), /*saveUser*/ true);
+    m_User->Save();
+    co_return isDoubleReward ? 2 * kReward : kReward;
+}
+
+void QuestSystem::QuestProgressed(Quest&) {
+    StoredQuests().QuestChanged();
+}
+
+void QuestSystem::QuestFinished(Quest& quest) {
+    m_MiniNotificationService->AddMiniNotification(m_NotificationId, quest.ID(), /*saveUser*/ true);
+    StoredQuests().QuestChanged();
+    m_User->Save();
+}
+
+void QuestSystem::CreateQuests() {
+    if (!m_CanCreateNewQuests || !m_Quests.empty())
+        return;
+    for (const Guid& key : m_Settings->GetChildKeys()) {
+        const auto quest = std::make_shared<Quest>(QuestSettingsId(key), StoredQuests().GetNewID());
+        StoredQuests().AddQuest(m_Period, quest);
+        m_Quests.emplace_back(quest);
+    }
+    m_User->Save();
+}
+
+User::DataModules::QuestUserData& QuestSystem::StoredQuests() const {
+    return *m_UserData->QuestUserData;
+}
+
+void DailyQuestSystem::ResetQuests() {
+    QuestSystem::ResetQuests();
+    m_User->Save();
+}
+
+Ref<PeriodQuestSettingsCollection> DailyQuestSystem::FindSettings() const {
+    return SettingsManager::QuestSettings()->DailyQuests;
+}
+
+void WeeklyQuestSystem::DeInitialize() {
+    QuestSystem::DeInitialize();
+    if (m_DebugService)
+        m_DebugService->RemoveGroup(kDebugGroup);
+}
+
+DateTime WeeklyQuestSystem::GetNextWeekday(DateTime start, DayOfWeek day) {
+    return start.AddDays(static_cast<int>(day) - static_cast<int>(start.GetDayOfWeek()) + kDaysPerWeek);
+}
+
+Ref<PeriodQuestSettingsCollection> WeeklyQuestSystem::FindSettings() const {
+    return SettingsManager::QuestSettings()->WeeklyQuests;
+}
+
+DateTime WeeklyQuestSystem::NextRefreshDay(DateTime today) const {
+    return GetNextWeekday(today, DayOfWeek::Monday);
+}
+
+Ref<PeriodQuestSettingsCollection> MonthlyQuestSystem::FindSettings() const {
+    return SettingsManager::QuestSettings()->MonthlyQuests;
+}
+
+DateTime MonthlyQuestSystem::NextRefreshDay(DateTime today) const {
+    return DateTime(today.Year(), today.Month(), 1).AddMonths(1);
+}
+
+} // namespace Quenwick::Gameplay::Quests

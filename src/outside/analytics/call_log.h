@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/serialization/json.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Outside {
+
+/// The calls that a service has received, as one JSON object a line in "Analytics/<name>.jsonl" of the data folder.
+/// When the file outgrows its limit, its older half is dropped. Trouble with it is a warning, never the caller's failure.
+class CallLog {
+public:
+    static constexpr std::size_t kMostBytes = 512 * 1024;
+
+    explicit CallLog(std::string name) : m_Name(std::move(name)) {}
+
+    std::filesystem::path Path() const;
+
+    /// Appends {"time": …, "call": call} with these further members.
+    void Write(std::string_view call, std::initializer_list<std::pair<const char*, Engine::Json>> members = {}) const;
+
+private:
+    void DropOlderHalf() const;
+
+    std::string m_Name;
+};
+
+} // namespace Outside

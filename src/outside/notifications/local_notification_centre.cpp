@@ -1,0 +1,71 @@
+#include "outside/notifications/local_notification_centre.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/runtime/file.h"
+
+#include <system_error>
+
+using namespace Engine;
+
+namespace Outside {
+
+std::filesystem::path LocalNotificationCentre::SchedulePath() {
+    return DataFolder::Path() / "Notifications" / "Schedule.json";
+}
+
+void LocalNotificationCentre::Initialize() {
+    try {
+        Load();
+    } catch (const std::runtime_error& error) {
+        LogWarning("The notification schedule cannot be read: {}", error.what());
+    }
+}
+
+void LocalNotificationCentre::CancelAll() {
+    m_Scheduled = Json::MakeArray();
+    Save();
+}
+
+void LocalNotificationCentre::RegisterChannel(const NotificationChannel& channel) {
+    Json& entry = m_Channels.Set(channel.Id, Json::MakeObject());
+    entry.Set("name", channel.Name);
+    entry.Set("description", channel.Description);
+    entry.Set("importance", static_cast<int>(channel.Importance));
+    Save();
+}
+
+void LocalNotificationCentre::Schedule(const Notification& notification) {
+    Json& entry = m_Scheduled.Append(Json::MakeObject());
+    entry.Set("channel", notification.ChannelId);
+    entry.Set("title", notification.Title);
+    entry.Set("text", notification.Text);
+    entry.Set("localTime", notification.FireTime.ToString());
+    entry.Set("smallIcon", notification.SmallIcon);
+    entry.Set("largeIcon", notification.LargeIcon);
+    Save();
+}
+
+void LocalNotificationCentre::Load() {
+    const auto text = File::Read(SchedulePath());
+    if (!text)
+        return;
+    const Json stored = Json::Parse(*text, SchedulePath());
+    for (const Json& channel : stored.At("channels").Members())
+        m_Channels.Set(channel.Key(), channel);
+    for (const Json& notification : stored.At("scheduled").Elements())
+        m_Scheduled.Append(notification);
+}
+
+void LocalNotificationCentre::Save() const {
+    Json stored = Json::MakeObject();
+    stored.Set("channels", m_Channels);
+    stored.Set("scheduled", m_Scheduled);
+    try {
+        File::Replace(SchedulePath(), stored.Dump() + "\n");
+    } catch (const std::system_error& error) {
+        LogWarning("The notification schedule cannot be written: {}", error.what());
+    }
+}
+
+} // namespace Outside

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "outside/notifications/notification_centre.h"
+
+#include "engine/serialization/json.h"
+
+#include <filesystem>
+
+namespace Outside {
+
+/// Keeps the schedule in a file of the data folder: {"channels": {id: …}, "scheduled": […]}. Nothing is ever shown.
+/// Trouble with the file is a warning, never the caller's failure.
+class LocalNotificationCentre final : public INotificationCentre {
+public:
+    static std::filesystem::path SchedulePath();
+
+    void Initialize() override;
+    void CancelAll() override;
+    void RegisterChannel(const NotificationChannel& channel) override;
+    void Schedule(const Notification& notification) override;
+
+private:
+    void Load();
+    void Save() const;
+
+    Engine::Json m_Channels = Engine::Json::MakeObject();
+    Engine::Json m_Scheduled = Engine::Json::MakeArray();
+};
+
+} // namespace Outside
