@@ -2,6 +2,7 @@
 
 #include "framework/core/extensions/tween_extensions.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
@@ -34,6 +35,7 @@ void SkinButtonWidget::Fields(FieldList& fields) {
     fields.Add("m_Button", m_Button);
     fields.Add("m_SelectedSize", m_SelectedSize);
     fields.Add("m_LockedSprite", m_LockedSprite);
+    fields.Add("m_UnlockTwinkles", m_UnlockTwinkles);
 }
 
 void SkinButtonWidget::Initialize(Ref<IContext>) {
@@ -60,6 +62,7 @@ void SkinButtonWidget::SetActive(bool active) {
 }
 
 Task<> SkinButtonWidget::AnimateUnlock() {
+    m_UnlockTwinkles->Play();
     return TweenExtensions::WaitForCompleteTask(
         Tweens::PunchScale(GetTransform(), Vector3(kPunch), kPunchSeconds, kPunchVibrato, kPunchElasticity));
 }

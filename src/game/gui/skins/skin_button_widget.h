@@ -10,6 +10,7 @@
 namespace Engine {
 class Button;
 class Image;
+class ParticleSystem;
 } // namespace Engine
 
 namespace Gui::Widgets {
@@ -48,6 +49,7 @@ private:
     Engine::Ref<Engine::Button> m_Button;
     float m_SelectedSize = 1;
     Engine::Ref<Engine::Sprite> m_LockedSprite;
+    Engine::Ref<Engine::ParticleSystem> m_UnlockTwinkles;
 
     CharacterID m_CharacterSettingsID;
     ClickAction m_OnClickAction;
