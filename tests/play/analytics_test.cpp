@@ -108,9 +108,10 @@ TEST_F(AnalyticsTest, AdsRatingsSkinsAndPurchasesAreReported) {
     Play("wait:MainMenuScreen tap:m_ShopButton wait:ShopScreen");
     Game().Tap(Find<Gui::Widgets::ShopProductWidget>("Bag")->Button);
     Play("wait:ProductPurchasedScreen");
-    EXPECT_THAT(LoggedEvents("Attribution", "purchase"),
-                ElementsAre(HasSubstr(
-                    R"("localized_price_gross":"4.99","localized_price":"2.994","localized_currency":"USD","category":"")")));
+    EXPECT_THAT(
+        LoggedEvents("Attribution", "purchase"),
+        ElementsAre(HasSubstr(
+            R"("localized_price_gross":"4.99","localized_price":"2.994","localized_currency":"USD","category":"")")));
     EXPECT_THAT(LoggedEvents("Cloud", "purchase"), IsEmpty());
 }
 

@@ -81,13 +81,14 @@ TEST_F(NotificationsTest, EveryLaunchReplacesTheReminders) {
     Play("wait:MainMenuScreen");
 
     const Json schedule = Json::Parse(File::Read(LocalNotificationCentre::SchedulePath()).value());
-    EXPECT_EQ(schedule.At("channels").Dump(), R"({"AnvilworkDefaultNotifications":)"
+    EXPECT_EQ(schedule.At("channels").Dump(),
+              R"({"AnvilworkDefaultNotifications":)"
               R"({"name":"Anvilwork Notifications","description":"Game Notifications","importance":3}})");
     std::vector<std::string> reminders;
     for (const Json& each : schedule.At("scheduled").Elements())
         reminders.push_back(each.At("localTime").AsString() + " " + each.At("title").AsString());
-    EXPECT_THAT(reminders, ElementsAre("03/11/2025 20:00:00 New daily quests",
-                                       "03/13/2025 20:00:00 The crowd is getting cheeky"));
+    EXPECT_THAT(reminders,
+                ElementsAre("03/11/2025 20:00:00 New daily quests", "03/13/2025 20:00:00 The crowd is getting cheeky"));
 }
 
 } // namespace

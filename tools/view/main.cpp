@@ -61,7 +61,8 @@ void RunFor(Application& application, double seconds) {
 
 void Photograph(const std::string& asset, const Options& options, std::vector<Bitmap>& pictures) {
     Application application;
-    const Window window({.Screen = {.Width = options.Size[0], .Height = options.Size[1], .Samples = 4}, .Offscreen = true});
+    const Window window(
+        {.Screen = {.Width = options.Size[0], .Height = options.Size[1], .Samples = 4}, .Offscreen = true});
     Orvalis::Game::RegisterGameTypes();
     Graphics::SetDrawsEveryFrame(false);
 
@@ -72,7 +73,8 @@ void Photograph(const std::string& asset, const Options& options, std::vector<Bi
         RunFor(application, frame == 0 ? options.Seconds : options.Every);
         pictures.push_back(Graphics::Screenshot());
     }
-    fmt::print("{}: {} triangles, {} draw calls\n", asset, Graphics::Statistics().Triangles, Graphics::Statistics().DrawCalls);
+    fmt::print("{}: {} triangles, {} draw calls\n", asset, Graphics::Statistics().Triangles,
+               Graphics::Statistics().DrawCalls);
 }
 
 Bitmap Tile(const std::vector<Bitmap>& pictures, int mostColumns) {

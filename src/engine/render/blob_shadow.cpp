@@ -35,7 +35,8 @@ void BlobShadow::Fill(DrawList& list, const CameraView&) const {
     constexpr float kSunkenDepth = 0.5f;
     const float height = m_GroundHeight ? GetTransform()->Position().y - *m_GroundHeight : 0;
     const float presence = 1 - Clamp01(height >= 0 ? height / m_FadeHeight : -height / kSunkenDepth);
-    const Ref<Material>& material = SharedMaterial() ? SharedMaterial() : Material::BuiltIn(BuiltInMaterial::BlobShadow);
+    const Ref<Material>& material =
+        SharedMaterial() ? SharedMaterial() : Material::BuiltIn(BuiltInMaterial::BlobShadow);
     list.AddRect({material.Get()}, kSquare, kSquare, kWhite.WithAlpha(m_Opacity * presence), Placement());
 }
 

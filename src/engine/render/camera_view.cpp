@@ -5,8 +5,10 @@
 namespace Engine {
 
 CameraView::CameraView(const Matrix4& cameraToWorld, const Matrix4& projection, int pixelHeight)
-    : m_CameraToWorld(cameraToWorld), m_ViewProjection(projection * glm::inverse(cameraToWorld)),
-      m_PixelsPerMetre(projection[1][1] * static_cast<float>(pixelHeight) / 2), m_Perspective(projection[3][3] == 0) {
+    : m_CameraToWorld(cameraToWorld),
+      m_ViewProjection(projection * glm::inverse(cameraToWorld)),
+      m_PixelsPerMetre(projection[1][1] * static_cast<float>(pixelHeight) / 2),
+      m_Perspective(projection[3][3] == 0) {
     const Matrix4 rows = glm::transpose(m_ViewProjection);
     for (int axis = 0; axis < 3; ++axis) {
         m_Planes[axis * 2] = rows[3] + rows[axis];

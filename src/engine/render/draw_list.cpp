@@ -25,7 +25,8 @@ void DrawList::AddRect(const DrawState& state, const Rect& area, const Rect& uv,
                        const Matrix4& transform) {
     const auto corner = [&](float x, float y) {
         const Vector2 share(x, y);
-        return DrawVertex{transform * Vector4(area.Min() + area.Size() * share, 0, 1), uv.Min() + uv.Size() * share, tint};
+        return DrawVertex{transform * Vector4(area.Min() + area.Size() * share, 0, 1), uv.Min() + uv.Size() * share,
+                          tint};
     };
     const DrawVertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     AddQuads(state, corners);

@@ -38,7 +38,8 @@ void Atmosphere::Publish(ShaderProperties& properties) const {
 
 Atmosphere Environment::Current() {
     Atmosphere current;
-    Global<LiveList<Environment>>().ForEach([&](const Environment& environment) { current = environment.m_Atmosphere; });
+    Global<LiveList<Environment>>().ForEach(
+        [&](const Environment& environment) { current = environment.m_Atmosphere; });
     return current;
 }
 

@@ -49,7 +49,8 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     std::erase(m_Keywords, keyword);
     // Kept in order, so that equal sets share one compiled program.
     if (enabled)
-        m_Keywords.emplace(std::ranges::find_if(m_Keywords, [&](const auto& other) { return other > keyword; }), keyword);
+        m_Keywords.emplace(std::ranges::find_if(m_Keywords, [&](const auto& other) { return other > keyword; }),
+                           keyword);
 }
 
 BlendFactors Material::Blend() const {

@@ -23,20 +23,24 @@ protected:
         Install<IAttribution>(std::make_shared<LocalAttribution>());
     }
 
-    MultipleBackend m_Both{{std::make_shared<FirebaseAnalyticsBackend>(), std::make_shared<AppsFlyerAnalyticsBackend>()}};
+    MultipleBackend m_Both{
+        {std::make_shared<FirebaseAnalyticsBackend>(), std::make_shared<AppsFlyerAnalyticsBackend>()}};
 };
 
 TEST_F(AnalyticsBackends, EachConvertsValuesInItsOwnWay) {
-    const ParameterTable values{{"int", -3},   {"long", std::int64_t{4}}, {"float", 0.1f},
-                                {"double", 2.5}, {"flag", true},          {"price", Decimal(1990, 3)},
-                                {"absent", {}}};
+    const ParameterTable values{{"int", -3},    {"long", std::int64_t{4}},   {"float", 0.1f}, {"double", 2.5},
+                                {"flag", true}, {"price", Decimal(1990, 3)}, {"absent", {}}};
     m_Both.SendEvent("kinds", &values);
     m_Both.SendEvent("kinds", nullptr);
 
-    EXPECT_THAT(LoggedEvents("Cloud", "kinds"),
-                ElementsAre(R"({"int":"-3","long":4,"float":"0.1","double":2.5,"flag":"True","price":"1.990","absent":""})", "{}"));
-    EXPECT_THAT(LoggedEvents("Attribution", "kinds"),
-                ElementsAre(R"({"int":"-3","long":"4","float":"0.1","double":"2.5","flag":"True","price":"1.990","absent":""})", "{}"));
+    EXPECT_THAT(
+        LoggedEvents("Cloud", "kinds"),
+        ElementsAre(R"({"int":"-3","long":4,"float":"0.1","double":2.5,"flag":"True","price":"1.990","absent":""})",
+                    "{}"));
+    EXPECT_THAT(
+        LoggedEvents("Attribution", "kinds"),
+        ElementsAre(R"({"int":"-3","long":"4","float":"0.1","double":"2.5","flag":"True","price":"1.990","absent":""})",
+                    "{}"));
 }
 
 TEST_F(AnalyticsBackends, TheCloudGetsOnlyTheFirst25Parameters) {
@@ -57,7 +61,8 @@ TEST_F(AnalyticsBackends, AttributionEventsCarryTheLatestValueOfEveryProperty) {
     m_Both.SetUserProperties("first", 4);
     m_Both.SendEvent("merged", &values);
 
-    EXPECT_THAT(LoggedEvents("Attribution", "merged"), ElementsAre(R"({"clash":"2","own":"0","first":"4","last":"3"})"));
+    EXPECT_THAT(LoggedEvents("Attribution", "merged"),
+                ElementsAre(R"({"clash":"2","own":"0","first":"4","last":"3"})"));
     EXPECT_THAT(LoggedEvents("Cloud", "merged"), ElementsAre(R"({"clash":"0","own":"0"})"));
 }
 

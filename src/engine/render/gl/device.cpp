@@ -19,8 +19,17 @@ constexpr GLint kMarked = 1;
 constexpr GLuint kAllBits = 0xFF;
 
 /// In the order of `BlendFactor`.
-constexpr std::array<GLenum, 11> kBlendFactors{GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
-    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+constexpr std::array<GLenum, 11> kBlendFactors{GL_ZERO,
+                                               GL_ONE,
+                                               GL_DST_COLOR,
+                                               GL_SRC_COLOR,
+                                               GL_ONE_MINUS_DST_COLOR,
+                                               GL_SRC_ALPHA,
+                                               GL_ONE_MINUS_SRC_COLOR,
+                                               GL_DST_ALPHA,
+                                               GL_ONE_MINUS_DST_ALPHA,
+                                               GL_SRC_ALPHA_SATURATE,
+                                               GL_ONE_MINUS_SRC_ALPHA};
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -47,7 +56,8 @@ void SetStencil(StencilMode mode) {
 float SpriteDensity() {
     constexpr float kDesignWidth = 540;
     constexpr float kStepsPerUnit = 4;
-    return std::max(std::ceil(static_cast<float>(Display::Viewport().Width) / kDesignWidth * kStepsPerUnit), 1.0f) / kStepsPerUnit;
+    return std::max(std::ceil(static_cast<float>(Display::Viewport().Width) / kDesignWidth * kStepsPerUnit), 1.0f) /
+           kStepsPerUnit;
 }
 
 } // namespace

@@ -42,7 +42,8 @@ float ToleranceFor(float pixelsPerUnit) {
 }
 
 Piece MakePiece(const MeshPart& part, const Matrix4& transform, const Paint& paint, float pixelsPerUnit) {
-    Surface skin = BuildShape(part, {pixelsPerUnit * LargestScale(transform), ToleranceFor(pixelsPerUnit), part.Faceted ? part.Sides : 0});
+    Surface skin = BuildShape(
+        part, {pixelsPerUnit * LargestScale(transform), ToleranceFor(pixelsPerUnit), part.Faceted ? part.Sides : 0});
     skin.Place(transform);
     if (part.Faceted)
         skin.Facet();
@@ -78,7 +79,8 @@ Surface VisibleSkin(const Piece& piece, const std::vector<Piece>& all, float pix
 void AddPainted(const Surface& skin, const Piece& piece, MeshGeometry& geometry) {
     const Paint& paint = piece.Finish;
     const Color base = paint.Base.value_or(kWhite);
-    const Pixel finish = Pixel::From({paint.Tinted.value_or(true) ? 1.0f : 0.0f, paint.Emissive.value_or(0), paint.Gloss.value_or(0)});
+    const Pixel finish =
+        Pixel::From({paint.Tinted.value_or(true) ? 1.0f : 0.0f, paint.Emissive.value_or(0), paint.Gloss.value_or(0)});
     const auto first = static_cast<std::uint32_t>(geometry.Vertices.size());
     for (const Surface::Point& point : skin.Points) {
         const float height = InverseLerp(piece.Box.Min().y, piece.Box.Max().y, point.Position.y);

@@ -1,8 +1,8 @@
 #include "engine/render/mesh/mesh.h"
 
-#include "engine/serialization/codecs.h"
 #include "engine/render/mesh/baker.h"
 #include "engine/render/mesh/surface.h"
+#include "engine/serialization/codecs.h"
 
 #include <algorithm>
 #include <cmath>

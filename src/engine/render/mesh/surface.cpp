@@ -28,7 +28,8 @@ void Surface::Place(const Matrix4& transform) {
         point = {transform * Vector4(point.Position, 1), Normalized(normalTransform * point.Normal)};
 
     constexpr float kLeastSquaredArea = 1e-12f;
-    std::erase_if(Triangles, [&](const auto& corners) { return SqrLength(FaceNormal(*this, corners)) < kLeastSquaredArea; });
+    std::erase_if(Triangles,
+                  [&](const auto& corners) { return SqrLength(FaceNormal(*this, corners)) < kLeastSquaredArea; });
     for (std::array<int, 3>& corners : Triangles) {
         const Vector3 outwards = Points[corners[0]].Normal + Points[corners[1]].Normal + Points[corners[2]].Normal;
         if (glm::dot(FaceNormal(*this, corners), outwards) < 0)
@@ -60,9 +61,11 @@ void Surface::CutInside(const Surface& solid) {
     std::vector<bool> inside;
     for (const Point& point : Points) {
         const auto behind = [&](const Vector4& plane) { return glm::dot(plane, Vector4(point.Position, 1)) < 0; };
-        inside.push_back(!planes.empty() && bounds.DistanceTo(point.Position) == 0 && std::ranges::all_of(planes, behind));
+        inside.push_back(!planes.empty() && bounds.DistanceTo(point.Position) == 0 &&
+                         std::ranges::all_of(planes, behind));
     }
-    std::erase_if(Triangles, [&](const auto& corners) { return inside[corners[0]] && inside[corners[1]] && inside[corners[2]]; });
+    std::erase_if(Triangles,
+                  [&](const auto& corners) { return inside[corners[0]] && inside[corners[1]] && inside[corners[2]]; });
 }
 
 void Surface::Weld(bool acrossEdges) {
@@ -73,7 +76,8 @@ void Surface::Weld(bool acrossEdges) {
     const auto weld = [&](const Point& point) {
         const Vector3 place = glm::round(point.Position * kPositionSteps);
         const Vector3 facing = acrossEdges ? Vector3(0) : glm::round(point.Normal * kNormalSteps);
-        const auto [entry, isNew] = found.try_emplace({place.x, place.y, place.z, facing.x, facing.y, facing.z}, static_cast<int>(welded.size()));
+        const auto [entry, isNew] = found.try_emplace({place.x, place.y, place.z, facing.x, facing.y, facing.z},
+                                                      static_cast<int>(welded.size()));
         if (isNew)
             welded.push_back(point);
         else

@@ -52,8 +52,10 @@ void RegisterCatalogueTypes() {
     Engine::RegisterTypes<Orvalis::Game::Ads::AdsSettings>();
     Engine::RegisterTypes<AnalyticsSettingsCollection, AppsFlyerSettings, DeltaDnaSettings>();
     Engine::RegisterTypes<NotificationSettings, MiniNotificationSettings, NotificationsSettings>();
-    Engine::RegisterTypes<DailyQuestSettingsCollection, WeeklyQuestSettingsCollection, MonthlyQuestSettingsCollection>();
-    Engine::RegisterTypes<QuestSettingsCollection, QuestSettings, GoalSettingsCollection, GoalOpenQuestScreenSettings>();
+    Engine::RegisterTypes<DailyQuestSettingsCollection, WeeklyQuestSettingsCollection,
+                          MonthlyQuestSettingsCollection>();
+    Engine::RegisterTypes<QuestSettingsCollection, QuestSettings, GoalSettingsCollection,
+                          GoalOpenQuestScreenSettings>();
     Engine::RegisterTypes<PlayerCharacterSettings, PlayerCharacterSettingsCollection>();
     Engine::RegisterTypes<EnemySettings, EnemySettingsCollection>();
     Engine::RegisterTypes<GameplayObjectSettings, GameplayObjectSettingsCollection>();

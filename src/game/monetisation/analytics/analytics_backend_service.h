@@ -25,7 +25,9 @@ public:
     /// New at every launch.
     const std::string& SessionGuid() const { return m_SessionGuid; }
 
-    void Initialize(Engine::Ref<Framework::Core::IContext> context) override { AnalyticsBackend()->Initialize(context); }
+    void Initialize(Engine::Ref<Framework::Core::IContext> context) override {
+        AnalyticsBackend()->Initialize(context);
+    }
     void OnStart() override { AnalyticsBackend()->OnStart(); }
     void DeInitialize() override { AnalyticsBackend()->DeInitialize(); }
 

@@ -32,7 +32,8 @@ void MiniNotificationService::Initialize(Ref<IContext> context) {
     const auto catalogue = SettingsManager::NotificationSettings()->MiniNotificationSettings;
     for (const MiniNotification& category : catalogue->GetAllCategories()) {
         m_MiniNotificationStatus[category.ID()] = true;
-        m_DebugService->RegisterGenericKey(kDebugGroup, "Mini " + category.DebugName, {this, &MiniNotificationService::FireMiniNotification}, category.ID());
+        m_DebugService->RegisterGenericKey(kDebugGroup, "Mini " + category.DebugName,
+                                           {this, &MiniNotificationService::FireMiniNotification}, category.ID());
     }
 }
 

@@ -34,7 +34,8 @@ void QuestSystem::Initialize(Ref<IContext> context) {
     m_MiniNotificationService = locator->Get<MiniNotificationService>();
     m_ITimeService = locator->Get<ITimeService>();
     m_DebugService = locator->Get<Orvalis::Game::Service::DebugService>();
-    m_DebugService->RegisterGenericKey(kDebugGroup, fmt::format("Reset {} Quests", EnumName(m_Period)), {this, &QuestSystem::ResetQuests});
+    m_DebugService->RegisterGenericKey(kDebugGroup, fmt::format("Reset {} Quests", EnumName(m_Period)),
+                                       {this, &QuestSystem::ResetQuests});
 }
 
 void QuestSystem::DeInitialize() {
