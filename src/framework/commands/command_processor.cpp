@@ -29,13 +29,14 @@ void CommandProcessor::Initialize() const {
 }
 
 void CommandProcessor::Process(const HashString& category) {
-    CommandList& commands = m_Commands[category.GetHashCode()];
+    // A copy, since disposing of a command changes the list.
+    const CommandList commands = m_Commands[category.GetHashCode()];
     bool queuedAny = false;
-    for (const std::shared_ptr<Command>& command : CommandList(commands)) {
+    for (const std::shared_ptr<Command>& command : commands) {
         command->PrepareCondition();
         if (command->ShouldBeDisposed()) {
             CommandExecutionEnd(command);
-            std::erase(commands, command);
+            std::erase(m_Commands[category.GetHashCode()], command);
         } else if (command->CanExecute() && !IsInQueueOrRunning(command)) {
             m_CommandQueue.push_back(command);
             queuedAny = true;

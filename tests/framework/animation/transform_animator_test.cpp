@@ -128,4 +128,18 @@ TEST_F(TransformAnimatorTest, ActionsRunAtTheirEventsIfTheirPartIsOn) {
                             "ProcessAction: Position", "ProcessAction: Renderer", "ProcessAction: Play"));
 }
 
+TEST_F(TransformAnimatorTest, AnActionThatRestartsItsOwnAnimatorRunsOnce) {
+    Animate(R"("Position": true, "Actions": [{"ActionType": "ResetAllTimersChildren", "AnimatorsToReset": "."}])");
+    EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre("ProcessAction: ResetAllTimersChildren"));
+}
+
+TEST_F(TransformAnimatorTest, ADestroyedTargetDoesNotHoldUpOtherAnimators) {
+    const auto orphan = Animate(R"("Scale": true)");
+    const auto other = Animate(R"("Scale": true)");
+    orphan->Target = GameObject::Create("Target")->GetTransform();
+    DestroyImmediate(orphan->Target->GetGameObject());
+    RunFor(0.5);
+    EXPECT_NEAR(other->Target->LocalScale().x, 1.125, 0.01);
+}
+
 } // namespace

@@ -1,4 +1,6 @@
+#include "framework/core/components/animation_event_trigger.h"
 #include "framework/core/components/fast_update.h"
+#include "framework/core/components/lifecycle_dispatcher.h"
 #include "framework/core/components/singleton_mono.h"
 #include "framework/core/components/update_in_editor_core.h"
 #include "framework/core/time/time_scaler.h"
@@ -72,6 +74,32 @@ TEST_F(ComponentsTest, ASingletonIsNeverMadeASecondTime) {
     EXPECT_FALSE(Lighthouse::Instance());
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 ElementsAre("[Singleton] Instance 'Lighthouse' already destroyed. Returning null."));
+}
+
+TEST_F(ComponentsTest, TheLifecycleDispatcherRelaysFramesAcrossSceneLoads) {
+    AddAsset("Scenes/Empty", "{}");
+    Scenes::Load("Empty");
+    LifecycleDispatcher::Instance()->OnStart.Add([] { Global<Calls>().push_back("start"); });
+    LifecycleDispatcher::Instance()->OnUpdate.Add([] { Global<Calls>().push_back("update"); });
+    EXPECT_THAT(CallsOfOneFrame(), ElementsAre("start", "update"));
+
+    Scenes::Load("Empty", LoadSceneMode::Single);
+    EXPECT_THAT(CallsOfOneFrame(), ElementsAre("update"));
+}
+
+TEST_F(ComponentsTest, AClipEventReachesOnlyTheCallbackOfItsValuesType) {
+    const auto trigger = GameObject::Create("Figure")->AddComponent<AnimationEventTrigger>();
+    Calls calls;
+    trigger->_IntCallback.Add([&](int value) { calls.push_back(fmt::format("int {}", value)); });
+    trigger->_FloatCallback.Add([&](float value) { calls.push_back(fmt::format("float {}", value)); });
+    trigger->_AnEventCallback.Add([&](const AnimationEvent&) { calls.push_back("whole"); });
+
+    IAnimationEventReceiver& receiver = *trigger;
+    receiver.ReceiveAnimationEvent({.Name = "OnAnimationEvent", .Float = 0.5f});
+    receiver.ReceiveAnimationEvent({.Name = "OnAnimationEvent", .Int = 0});
+    receiver.ReceiveAnimationEvent({.Name = "Footstep", .Int = 1});
+    receiver.ReceiveAnimationEvent({.Name = "OnAnimationEvent"});
+    EXPECT_THAT(calls, ElementsAre("float 0.5", "int 0", "whole"));
 }
 
 TEST_F(ComponentsTest, TheTimeScaleIsTheClampedProductOfTheMultipliers) {

@@ -135,6 +135,15 @@ TEST_F(DynamicMaterialTest, AdoptsAColourFromOutsideAtOnceWhileAlertAndWithinASe
     EXPECT_EQ(m_Material->Color, kBlue);
 }
 
+TEST_F(DynamicMaterialTest, DoesNotTakeItsOwnEarlierColourForOneFromOutside) {
+    Make();
+    m_Material->SetColor(kRed);
+    m_Material->SetEnabled(false);
+    m_Material->SetColor(kBlue);
+    m_Material->SetEnabled(true);
+    EXPECT_EQ(m_Image->GetColor(), kBlue);
+}
+
 TEST_F(DynamicMaterialTest, ANewColourTweenEndsTheOneBefore) {
     Make();
     const Tween first = m_Material->DoColor(kRed, 5, 0);

@@ -10,6 +10,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Orvalis::Framework::Core::Extensions;
 
@@ -83,6 +85,14 @@ bool TransformAction::IsSettingActivated() const {
 }
 
 void TransformAction::ProcessAction() {
+    if (std::exchange(m_IsProcessing, true))
+        return;
+    RunLogged("TransformAction", [this] { Apply(); });
+    m_IsProcessing = false;
+    LogInfo("ProcessAction: {}", EnumName(ActionType));
+}
+
+void TransformAction::Apply() const {
     Transform& transform = *m_Animator->GetTransform();
     switch (ActionType) {
     case ActionTypes::Position:
@@ -115,7 +125,6 @@ void TransformAction::ProcessAction() {
         CallEach(AnimatorsStop, &TransformAnimatorUltimate::Stop);
         break;
     }
-    LogInfo("ProcessAction: {}", EnumName(ActionType));
 }
 
 void TransformAction::EnableRenderer(bool enable) const {

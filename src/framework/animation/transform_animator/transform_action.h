@@ -44,6 +44,7 @@ public:
     /// Whether the animator's part that Target names is on.
     bool IsSettingActivated() const;
 
+    /// Does nothing when it is set off by its own effect, as by restarting its own animator.
     void ProcessAction();
     void EnableRenderer(bool enable) const;
     void EnableAllRenderers(bool enable) const;
@@ -71,7 +72,10 @@ public:
     bool Active = true;
 
 private:
+    void Apply() const;
+
     Engine::Ref<TransformAnimatorUltimate> m_Animator;
+    bool m_IsProcessing = false;
 };
 
 } // namespace Orvalis::Framework::Animation::TransformAnimator

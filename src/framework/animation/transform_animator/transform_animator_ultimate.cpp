@@ -123,6 +123,9 @@ void TransformAnimatorUltimate::OnEnable() {
 
 void TransformAnimatorUltimate::OnUpdate() {
     const float shared = GlobalTimeSettings.Update(GetDeltaTime());
+    if (!Target)
+        return;
+
     if (const auto value = AdvancePart(Targets::Rotation, shared))
         TurnTo(RotationSettings.AngleAt(*value));
     if (const auto value = AdvancePart(Targets::Scale, shared))

@@ -44,7 +44,7 @@ public:
     /// Listens to the shared controller and to the part's own.
     void AddActionAnimation(Targets part, const Engine::Delegate<TransformAction::TimerEvent>& action);
 
-    /// Its own transform if unset.
+    /// Its own transform if unset. Once it is destroyed, the parts rest.
     Engine::Ref<Engine::Transform> Target;
     TimeControler::TimeControler GlobalTimeSettings;
     bool Position = false;

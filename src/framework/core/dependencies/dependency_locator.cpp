@@ -10,6 +10,7 @@ void DependencyLocator::Register(DependencyDescriptor dependency) {
 
 std::vector<Ref<Object>> DependencyLocator::Find(std::type_index type, ObjectFilter accepts, std::size_t most) const {
     const auto isFiledUnderType = [&](const Object* instance) {
+        // Of a destroyed dependency nothing is known but that it was an object.
         if (!instance)
             return type == typeid(Object);
         return accepts(*instance) && (m_RegisterDependenciesSelf || type != typeid(*instance));

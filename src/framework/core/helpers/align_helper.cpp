@@ -1,5 +1,7 @@
 #include "framework/core/helpers/align_helper.h"
 
+#include "framework/core/extensions/list_extensions.h"
+
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
 
@@ -26,8 +28,7 @@ void AlignHelper::RefreshPosition() {
 }
 
 int AlignHelper::IndexOf(const std::vector<Ref<Transform>>& array, const Ref<Transform>& item) {
-    const auto found = std::find(array.begin(), array.end(), item);
-    return found == array.end() ? -1 : static_cast<int>(found - array.begin());
+    return ArrayExtension::IndexOf(array, item);
 }
 
 void AlignHelper::Fields(FieldList& fields) {

@@ -6,16 +6,16 @@
 
 namespace Orvalis::Framework::Core::Helpers::ColorHelper {
 
-inline constexpr Engine::Color COLOR_DISABLED{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 128 / 255.0f};
-inline constexpr Engine::Color COLOR_DISABLED2{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 128 / 255.0f};
-inline constexpr Engine::Color COLOR_WHITE{1, 1, 1, 1};
-inline constexpr Engine::Color COLOR_AG{1, 0, 0, 1};
-inline constexpr Engine::Color COLOR_SG{1, 252 / 255.0f, 0, 1};
-inline constexpr Engine::Color COLOR_HG{0, 1, 1, 1};
-inline constexpr Engine::Color COLOR_MG{0, 1, 0, 1};
-
 /// Reads "RRGGBB", with an alpha only if exactly two more digits follow. Every "0x" and "#" is ignored.
 /// Throws `Engine::FormatError`.
 Engine::Color HexToColor(std::string hex);
+
+inline const Engine::Color COLOR_DISABLED = HexToColor("80808080");
+inline const Engine::Color COLOR_DISABLED2 = HexToColor("C8C8C880");
+inline const Engine::Color COLOR_WHITE = HexToColor("FFFFFFFF");
+inline const Engine::Color COLOR_AG = HexToColor("ff0000");
+inline const Engine::Color COLOR_SG = HexToColor("fffc00");
+inline const Engine::Color COLOR_HG = HexToColor("00ffff");
+inline const Engine::Color COLOR_MG = HexToColor("00ff00");
 
 } // namespace Orvalis::Framework::Core::Helpers::ColorHelper

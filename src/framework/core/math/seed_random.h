@@ -2,7 +2,9 @@
 
 #include "engine/math/random.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace Orvalis::Framework::Core {
 
@@ -32,7 +34,9 @@ inline int RandomIndex(int count, IRandom* random) {
 }
 
 struct TimeObject {};
-struct Randomizer {};
+struct Randomizer {
+    std::map<std::string, TimeObject> TimeObjects;
+};
 struct MathUtil {};
 struct ProbabilityItemSelector {};
 template <class T>

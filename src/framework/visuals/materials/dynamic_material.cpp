@@ -110,7 +110,7 @@ void DynamicMaterial::SetColor(const Engine::Color& color) {
     if (!m_Enabled)
         return;
     m_DynamicShaderCore->SetColor(Color);
-    m_RendererWrapper->SetColor(Color);
+    ColorRenderer();
 }
 
 void DynamicMaterial::SetMaskGui(bool enabled) {
@@ -153,7 +153,7 @@ void DynamicMaterial::SetAllValues() {
     core.SetBrightnessMultiply(BrightnessMultiply + m_OffsetBrightnessMultiply);
     core.SetContrast(Contrast + m_OffsetContrast);
     core.SetMask(MaskEnabled);
-    m_RendererWrapper->SetColor(Color);
+    ColorRenderer();
 }
 
 Tween DynamicMaterial::DoColor(const Engine::Color& target, float duration, float delay) {
@@ -291,6 +291,11 @@ void DynamicMaterial::ApplyColorCode(const std::string& code, std::span<const st
     ColorCode = m_LastColorCode = code;
     if (m_Enabled)
         SetAllValues();
+}
+
+void DynamicMaterial::ColorRenderer() {
+    m_RendererWrapper->SetColor(Color);
+    m_LastColor = Color;
 }
 
 void DynamicMaterial::KillColorTween() {

@@ -90,6 +90,8 @@ protected:
 
 private:
     void ApplyColorCode(const std::string& code, std::span<const std::string> parts);
+    /// Remembers the colour too, so that CheckColorDiff does not take it for a change from outside.
+    void ColorRenderer();
     void KillColorTween();
 
     std::unique_ptr<MaterialCore::DynamicShaderCore> m_DynamicShaderCore;
