@@ -10,13 +10,19 @@
 
 #include "outside/ads/local_ad_mediation.h"
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
 #include "support/play_test.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using namespace Gameplay;
@@ -166,6 +172,14 @@ TEST_F(RunScreensTest, WithoutVideosThereIsNothingToMultiplyOrContinue) {
     Die();
     EXPECT_FALSE(IsShown("Continue"));
     EXPECT_TRUE(IsShown("Retry"));
+}
+
+// A screen is enabled once at its load and again at its first show.
+TEST_F(RunScreensTest, AScreenThatIsShownForTheFirstTimePlaysItsJingleOnce) {
+    Die();
+    Play("seconds:0.2");
+    const auto jingle = Engine::Assets::Load<AudioClip>("Sounds/Jingles/Lose");
+    EXPECT_EQ(std::ranges::count(Scenes::FindComponents<AudioSource>(), jingle, &AudioSource::Clip), 1);
 }
 
 } // namespace

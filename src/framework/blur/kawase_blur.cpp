@@ -6,9 +6,10 @@
 #include "engine/render/material.h"
 #include "engine/serialization/codecs.h"
 
-#include <optional>
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 using namespace Engine;
 
@@ -50,12 +51,21 @@ public:
         return m_RenderTextures.contains(descriptor);
     }
 
-    void SetGlobalTexture(std::type_index descriptor) const {
-        if (const auto found = m_RenderTextures.find(descriptor); found != m_RenderTextures.end())
-            Graphics::Globals().SetTexture(m_Settings.targetName, found->second);
+    void SetGlobalTexture(std::type_index descriptor) {
+        const auto found = m_RenderTextures.find(descriptor);
+        if (found == m_RenderTextures.end())
+            return;
+        Graphics::Globals().SetTexture(m_Settings.targetName, found->second);
+        std::erase(m_Published, descriptor);
+        m_Published.push_back(descriptor);
     }
 
-    void ReleaseTarget(std::type_index descriptor) { m_RenderTextures.erase(descriptor); }
+    void ReleaseTarget(std::type_index descriptor) {
+        m_RenderTextures.erase(descriptor);
+        std::erase(m_Published, descriptor);
+        if (!m_Published.empty())
+            SetGlobalTexture(m_Published.back());
+    }
 
     RenderPassEvent When() const override { return m_Settings.renderPassEvent; }
 
@@ -89,6 +99,8 @@ private:
     std::shared_ptr<Material> m_BlurMaterialColor;
     std::type_index m_CurrentDescriptor = typeid(void);
     std::unordered_map<std::type_index, std::shared_ptr<RenderTexture>> m_RenderTextures;
+    /// The classes whose textures have been published, the present one last.
+    std::vector<std::type_index> m_Published;
     int m_Executions = 0;
 };
 

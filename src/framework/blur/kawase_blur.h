@@ -46,6 +46,7 @@ public:
     bool SetTarget(std::type_index descriptor);
     /// Does nothing for a class without a texture.
     void SetGlobalTexture(std::type_index descriptor);
+    /// All backgrounds show the one published texture, so the one published before it takes its place.
     void ReleaseTarget(std::type_index descriptor);
 
 private:

@@ -87,6 +87,7 @@ Task<> SceneService::CloseTopSceneAsync() {
 Task<> SceneService::ProcessOperationQueue(std::shared_ptr<ISceneLoader> sceneLoader) {
     m_CurrentOperation = sceneLoader;
     co_await sceneLoader->Execute();
+    sceneLoader->ResetLoader(false);
     m_CurrentOperation = nullptr;
 }
 

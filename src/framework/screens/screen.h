@@ -2,6 +2,8 @@
 
 #include "framework/screens/core/i_screen_holder.h"
 
+#include <stdexcept>
+
 namespace Engine {
 class CanvasGroup;
 }
@@ -65,7 +67,10 @@ public:
 
     Engine::Task<> SetupBeforeShow(std::shared_ptr<Core::IScreenData> data) final {
         this->m_ScreenOnStack = true;
-        return OnSetupBeforeShow(dynamic_cast<ScreenData<TData1>&>(*data).Data1);
+        const auto* argument = dynamic_cast<const ScreenData<TData1>*>(data.get());
+        if (!argument)
+            throw std::invalid_argument("The screen " + this->Name() + " was shown without its argument");
+        return OnSetupBeforeShow(argument->Data1);
     }
 
 protected:

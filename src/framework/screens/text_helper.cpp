@@ -15,23 +15,23 @@ namespace Assets::External_Assets::Utils {
 using namespace Engine;
 
 void TextHelper::Fields(FieldList& fields) {
-    fields.Add("_currentNumber", m_CurrentNumber);
-    fields.Add("_clearZero", m_ClearZero);
-    fields.Add("Text", m_Text);
-    fields.Add("UiMeshText", m_UiMeshText);
-    fields.Add("WorldMeshText", m_WorldMeshText);
-    fields.Add("_UnScaledTime", m_UnScaledTime);
-    fields.Add("_OverrideDurationUpdate", m_OverrideDurationUpdate);
-    fields.Add("_UpdateDuration", m_UpdateDuration);
+    fields.Add("_currentNumber", _currentNumber);
+    fields.Add("_clearZero", _clearZero);
+    fields.Add("Text", Text);
+    fields.Add("UiMeshText", UiMeshText);
+    fields.Add("WorldMeshText", WorldMeshText);
+    fields.Add("_UnScaledTime", _UnScaledTime);
+    fields.Add("_OverrideDurationUpdate", _OverrideDurationUpdate);
+    fields.Add("_UpdateDuration", _UpdateDuration);
 }
 
 void TextHelper::TryToInitialize() {
-    if (!m_Text)
-        m_Text = GetComponent<Text>();
-    if (!m_UiMeshText)
-        m_UiMeshText = GetComponent<Text>();
-    if (!m_WorldMeshText)
-        m_WorldMeshText = GetComponent<TextMesh>();
+    if (!Text)
+        Text = GetComponent<Engine::Text>();
+    if (!UiMeshText)
+        UiMeshText = GetComponent<Engine::Text>();
+    if (!WorldMeshText)
+        WorldMeshText = GetComponent<TextMesh>();
 }
 
 void TextHelper::SetText(const std::string& text) {
@@ -39,14 +39,14 @@ void TextHelper::SetText(const std::string& text) {
         TryToInitialize();
 
     bool changed = false;
-    for (const Ref<Text>& label : {m_Text, m_UiMeshText}) {
+    for (const Ref<Engine::Text>& label : {Text, UiMeshText}) {
         if (label && label->GetText() != text) {
             label->SetText(text);
             changed = true;
         }
     }
-    if (m_WorldMeshText && m_WorldMeshText->Text() != text) {
-        m_WorldMeshText->SetText(text);
+    if (WorldMeshText && WorldMeshText->Text() != text) {
+        WorldMeshText->SetText(text);
         changed = true;
     }
     if (changed)
@@ -58,41 +58,41 @@ void TextHelper::SetText(float number, int maxPrecision) {
 }
 
 void TextHelper::SetNumber(std::int64_t number) {
-    m_CurrentNumber = number;
-    SetText(number == 0 && m_ClearZero ? "" : Format("{0}{1:#,##0}{2}", m_Prefix, number, m_Suffix));
+    _currentNumber = number;
+    SetText(number == 0 && _clearZero ? "" : Format("{0}{1:#,##0}{2}", m_Prefix, number, m_Suffix));
 }
 
 Color TextHelper::GetColor() const {
-    if (const Ref<Text>& label = m_Text ? m_Text : m_UiMeshText)
+    if (const Ref<Engine::Text>& label = Text ? Text : UiMeshText)
         return label->GetColor();
-    return m_WorldMeshText ? m_WorldMeshText->Style().Color : kWhite;
+    return WorldMeshText ? WorldMeshText->Style().Color : kWhite;
 }
 
 void TextHelper::SetColor(const Color& color) {
-    for (const Ref<Text>& label : {m_Text, m_UiMeshText}) {
+    for (const Ref<Engine::Text>& label : {Text, UiMeshText}) {
         if (label)
             label->SetColor(color);
     }
-    if (m_WorldMeshText) {
-        TextStyle style = m_WorldMeshText->Style();
+    if (WorldMeshText) {
+        TextStyle style = WorldMeshText->Style();
         style.Color = color;
-        m_WorldMeshText->SetStyle(style);
+        WorldMeshText->SetStyle(style);
     }
 }
 
 Task<> TextHelper::SetNumberWithAnimation_Task(std::int64_t number, float animationTime, float delay,
                                                Action onTickCompleted, Action onFinished) {
     StopTweeen();
-    if (animationTime <= 0 || number == m_CurrentNumber) {
+    if (animationTime <= 0 || number == _currentNumber) {
         SetNumber(number);
         onFinished();
         return {};
     }
 
     const auto step = [this, onTickCompleted](std::int64_t value) {
-        if (value != m_CurrentNumber)
+        if (value != _currentNumber)
             onTickCompleted();
-        m_CurrentNumber = value;
+        _currentNumber = value;
         SetNumberWithAnimationUpdate(false);
     };
     const auto finish = [this, number, onFinished] {
@@ -100,7 +100,7 @@ Task<> TextHelper::SetNumberWithAnimation_Task(std::int64_t number, float animat
         SetNumber(number);
         onFinished();
     };
-    const auto current = [this] { return m_CurrentNumber; };
+    const auto current = [this] { return _currentNumber; };
     BeginCount(Tweens::To(this, current, step, number, animationTime).OnComplete({this, finish}), delay);
     return TweenExtensions::WaitForCompleteTask(m_LastTweener);
 }
@@ -133,14 +133,14 @@ void TextHelper::SetNumberWithAnimationFloat(float fromNumber, float toNumber, i
 }
 
 void TextHelper::SetNumberWithAnimationUpdate(bool onCompleted) {
-    const bool isCleared = m_ClearZero && m_CurrentNumber == 0;
+    const bool isCleared = _clearZero && _currentNumber == 0;
     if (!isCleared && !IsDisplayDue(onCompleted))
         return;
 
-    SetNumber(m_CurrentNumber);
+    SetNumber(_currentNumber);
     if (onCompleted && !isCleared)
         SIGNAL_ANIMATION_TEXT_COMPLETED.Dispatch();
-    if (m_UnScaledTime)
+    if (_UnScaledTime)
         KeepCountInRealTime();
 }
 
@@ -151,7 +151,7 @@ void TextHelper::StopTweeen() {
 void TextHelper::BeginCount(const Tween& tween, float delay) {
     m_LastTweener = tween.SetEase(Ease::Linear).SetDelay(delay);
     KeepCountInRealTime();
-    m_Timeout = m_UpdateDuration;
+    m_Timeout = _UpdateDuration;
 }
 
 void TextHelper::KeepCountInRealTime() const {
@@ -160,12 +160,12 @@ void TextHelper::KeepCountInRealTime() const {
 }
 
 bool TextHelper::IsDisplayDue(bool onCompleted) {
-    if (m_UpdateDuration == 0 || !m_OverrideDurationUpdate)
+    if (_UpdateDuration == 0 || !_OverrideDurationUpdate)
         return true;
     m_Timeout -= Time::UnscaledDelta();
     if (m_Timeout > 0 && !onCompleted)
         return false;
-    m_Timeout = m_UpdateDuration;
+    m_Timeout = _UpdateDuration;
     return true;
 }
 

@@ -24,14 +24,13 @@ public:
 
     /// Looks on its own object for each kind of text component that is not set.
     void TryToInitialize();
-    bool IsInitialized() const { return m_Text || m_UiMeshText || m_WorldMeshText; }
+    bool IsInitialized() const { return Text || UiMeshText || WorldMeshText; }
 
     void SetText(const std::string& text);
     /// With at most `maxPrecision` decimals, and never more than three.
     void SetText(float number, int maxPrecision);
     /// With group separators.
     void SetNumber(std::int64_t number);
-    std::int64_t CurrentNumber() const { return m_CurrentNumber; }
 
     /// They stand around the next number that is written.
     void SetPrefix(std::string prefix) { m_Prefix = std::move(prefix); }
@@ -55,6 +54,18 @@ public:
 
     /// Dispatched when an integer count ends.
     Framework::Core::Signal<> SIGNAL_ANIMATION_TEXT_COMPLETED;
+    /// The number last set, or reached by the integer count.
+    std::int64_t _currentNumber = 0;
+    /// Whether 0 is shown as an empty text.
+    bool _clearZero = false;
+    Engine::Ref<Engine::Text> Text;
+    Engine::Ref<Engine::Text> UiMeshText;
+    Engine::Ref<Engine::TextMesh> WorldMeshText;
+    /// Whether a running count also makes up for later changes of the time scale.
+    bool _UnScaledTime = false;
+    /// Whether an integer count is shown only every `_UpdateDuration` seconds.
+    bool _OverrideDurationUpdate = false;
+    float _UpdateDuration = 0;
     /// Called after a write that changed a text.
     Engine::Action OnSetText;
 
@@ -65,17 +76,6 @@ private:
     void BeginCount(const Engine::Tween& tween, float delay);
     void KeepCountInRealTime() const;
     bool IsDisplayDue(bool onCompleted);
-
-    Engine::Ref<Engine::Text> m_Text;
-    Engine::Ref<Engine::Text> m_UiMeshText;
-    Engine::Ref<Engine::TextMesh> m_WorldMeshText;
-    std::int64_t m_CurrentNumber = 0;
-    bool m_ClearZero = false;
-    /// Whether a running count also makes up for later changes of the time scale.
-    bool m_UnScaledTime = false;
-    /// Whether an integer count is shown only every `m_UpdateDuration` seconds.
-    bool m_OverrideDurationUpdate = false;
-    float m_UpdateDuration = 0;
 
     Engine::Tween m_LastTweener;
     std::string m_Prefix;

@@ -82,6 +82,7 @@ TEST_F(BlurTest, EachScreenClassKeepsItsFirstPictureUntilItIsCleanedUp) {
     EXPECT_THAT(shown(), IsColor("#F00"));
 
     m_Background->CleanUp(typeid(Shop));
+    EXPECT_THAT(shown(), IsColor("#0F0")) << "a dialog outlives the one below it";
     Show(typeid(Shop), {0, 0, 1});
     EXPECT_THAT(shown(), IsColor("#00F"));
 }

@@ -289,6 +289,11 @@ TEST_F(ScreenHolderTest, BrokenScreenFailsItsWaitsAndTheQueueGoesOn) {
     EXPECT_THROW(Await(m_Holder->Show(Unlisted::ID, true).WaitForShow()), std::runtime_error);
     EXPECT_EQ(Picture(), "Menu");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no template for")));
+
+    const Orvalis::Framework::Screens::Core::ScreenId<Prompt> withoutArgument;
+    EXPECT_THROW(Await(m_Holder->Show(withoutArgument, true).WaitForShow()), std::invalid_argument);
+    EXPECT_EQ(Picture(), "Menu");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without its argument")));
 }
 
 TEST_F(ScreenHolderTest, WidgetMadeAtRunTimeIsSetUpAtOnceAndLeftAloneOnceDestroyed) {

@@ -42,7 +42,7 @@ TEST_F(TextHelperTest, CountTakesRealTimeAndAReplacedOneNeverFinishes) {
 
     const auto replaced = label->SetNumberWithAnimation_Task(1000, 1, 0, {}, [] { ADD_FAILURE(); });
     RunFor(0.5);
-    EXPECT_NEAR(label->CurrentNumber(), 500, 20);
+    EXPECT_NEAR(label->_currentNumber, 500, 20);
     const auto count = label->SetNumberWithAnimation_Task(10, 0.5f);
     RunFor(0.6);
     EXPECT_TRUE(replaced.IsDone() && count.IsDone());

@@ -7,6 +7,8 @@
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/core/i_screen_holder.h"
 
+#include <algorithm>
+
 namespace Orvalis::Framework::Screens {
 
 using namespace Engine;
@@ -155,7 +157,8 @@ void ScreenItem::OnUpdate(float time) {
     m_Screen->ScreenUpdate(time, m_TopScreen);
 
     std::erase_if(m_Widgets, [](const Ref<IScreenWidget>& widget) { return !widget; });
-    for (std::size_t i = 0, count = m_Widgets.size(); i < count; ++i) {
+    // A widget that is registered on the way waits for the next frame; an update may also empty the list.
+    for (std::size_t i = 0, count = m_Widgets.size(); i < std::min(count, m_Widgets.size()); ++i) {
         if (m_Widgets[i])
             m_Widgets[i]->UpdateInternal(time, m_TopScreen);
     }
@@ -189,11 +192,9 @@ void ScreenItem::CloseParentScreen() {
 
 Ref<Component> ScreenItem::CopyWidget(const Ref<Component>& original, const Ref<Transform>& parent,
                                       bool worldPositionStays, bool registerChildWidgets) {
-    Ref<Component> copy = Instantiate(original, parent);
-    if (worldPositionStays) {
-        copy->GetTransform()->SetPosition(original->GetTransform()->Position());
-        copy->GetTransform()->SetRotation(original->GetTransform()->Rotation());
-    }
+    const Transform& place = *original->GetTransform();
+    Ref<Component> copy = worldPositionStays ? Instantiate(original, {place.Position(), place.Rotation()}, parent)
+                                             : Instantiate(original, parent);
 
     RegisterWidget(copy.As<IScreenWidget>(), Registration::Forgotten).Forget();
     if (registerChildWidgets) {

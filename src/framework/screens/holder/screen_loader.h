@@ -14,6 +14,8 @@ public:
 };
 
 /// Loads screens from the templates that the settings name. A template stays loaded once it has been used.
+///
+/// The copy of an active template is enabled for a moment, so its components' OnEnable also runs at the load.
 class ScreenLoaderAssetBundles final : public Engine::Object, public Core::IScreenLoader {
 public:
     Engine::Task<Engine::Ref<Core::IScreenView>> LoadScreen(std::type_index screenType,
