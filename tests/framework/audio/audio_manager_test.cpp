@@ -80,6 +80,9 @@ protected:
 };
 
 void CollectActionIds(Json& json, std::vector<int>& ids) {
+    // The IDs of badges have a field of the same name.
+    if (json.Key().find("MiniNotificationId") != std::string::npos)
+        return;
     if (json.Key() == "m_ActionId" && json.IsInteger() && json.AsInteger() >= 0)
         ids.push_back(static_cast<int>(json.AsInteger()));
     for (Json& child : json.Children())
