@@ -28,6 +28,7 @@ TEST_F(MapVisit, TheFightAndTheMapStackUpAndCloseBackToAWorkingMainMenu) {
     Game().Service<::Game::Services::GameSceneService>()->CloseTopScene();
     Play("wait:MapMenuScreen seconds:0.2 tap:m_CloseButton wait:MainMenuScreen tap:m_OptionsButton wait:OptionsScreen");
     EXPECT_FALSE(Scenes::Find("Map"));
+    Play("key:Escape wait:MainMenuScreen tap:m_StartGamePointerListener steer:well wait:WinScreen");
 }
 
 TEST_F(MapVisit, LosingTheInternetShowsTheDialogAtOnce) {

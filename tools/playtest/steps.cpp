@@ -3,12 +3,17 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/serialization/field_list.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/gameplay/run/gameplay_director.h"
+#include "game/shell/debug/insta_codes_screen_view.h"
 #include "outside/ads/local_offerwall.h"
 #include "outside/ads/test_ad_panel.h"
 #include "playtest/driver.h"
@@ -82,6 +87,52 @@ void EndAd(Driver& driver, std::string_view how) {
     driver.Step(); // in which the game hears of it
 }
 
+/// Opens the debug menu with a finger in each top corner, unless it is open.
+Ref<Component> OpenDebugMenu(Driver& driver) {
+    const auto findMenu = [] { return Scenes::FindComponent<Orvalis::Game::Service::InstaCodesScreenView>(); };
+    const auto touchCorners = [](bool pressed) {
+        Input::Inject(TouchEvent{1, Display::Size() * Vector2(0.02f, 0.99f), pressed});
+        Input::Inject(TouchEvent{2, Display::Size() * Vector2(0.98f, 0.99f), pressed});
+    };
+    if (!findMenu()) {
+        touchCorners(true);
+        driver.RunFor(0.2);
+        touchCorners(false);
+        driver.Step(2);
+    }
+    if (!findMenu())
+        throw StepFailure("the debug menu does not open; is tester mode on?");
+    return findMenu();
+}
+
+void UseDebugMenu(Driver& driver, std::string_view action) {
+    const Ref<Component> menu = OpenDebugMenu(driver);
+    if (action == "open")
+        return;
+    if (action == "close")
+        return driver.Tap(*FieldList::Of(*menu).Find<Ref<Button>>("m_CloseButton"));
+
+    std::string name(action);
+    std::ranges::replace(name, '_', ' ');
+    const auto list = menu->GetComponentInChildren<ScrollView>();
+    const auto labels = list->GetComponentsInChildren<Text>();
+    const auto label = std::ranges::find(labels, name, [](const Ref<Text>& each) { return each->GetText(); });
+    if (label == labels.end())
+        throw StepFailure("the debug menu has no such action");
+
+    const auto middleOf = [](const Component& element) { return Ui::ScreenRect(RectTransformOf(element)).Center(); };
+    Input::Inject(PointerMoveEvent{middleOf(*list)});
+    const auto scrollIntoView = [&] {
+        if (const auto hit = Ui::HitTest(middleOf(**label));
+            hit && hit->GetTransform()->IsChildOf(*list->GetTransform()))
+            return true;
+        Input::Inject(WheelEvent{middleOf(**label).y > middleOf(*list).y ? 1.0f : -1.0f});
+        return false;
+    };
+    driver.RunUntil(scrollIntoView, "the action to scroll into view");
+    driver.Tap((*label)->GetComponentInParent<Button>());
+}
+
 void WaitForState(Driver& driver, std::string_view name) {
     const auto wanted = ParseName<Gameplay::GameplayState>(name);
     const auto isReached = [&] {
@@ -133,6 +184,7 @@ constexpr StepKind kSteps[] = {
     {"tap", "[<Class>.]<field>", "on what this field of the top screen or a widget refers to", &TapField},
     {"earn", "<n>", "does that task of the open offerwall, counted from 0", &DoOfferwallTask},
     {"ad", "watch|skip", "finishes or closes the ad that is up, if any", &EndAd},
+    {"debug", "open|close|<Action_Name>", "works the debug menu; needs tester mode", &UseDebugMenu},
     {"steer", "well|idle|badly", "plays until the death or win screen is on top", &Steer},
     {"shot", "<file.png>", "saves a screenshot", &TakeScreenshot},
     {"monkey", "<frames>", "random taps, drags and keys, short of quitting", &ActAtRandom},

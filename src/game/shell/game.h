@@ -8,10 +8,12 @@ namespace Orvalis::Game {
 
 /// The game's application root: its services, and the start-up sequence that ends with the load of the main scene.
 /// No step has a time-out, so without the internet the first scene stays on screen until a time server answers.
-class Game final : public GameBase {
+class Game : public GameBase {
+protected:
+    Framework::Core::Dependencies GetServices() override;
+
 private:
     Engine::Task<> InitFlow() override;
-    Framework::Core::Dependencies GetServices() override;
     void ConstructContext() override;
     void LocatorToContext(const Engine::Ref<Framework::Core::ILocator>& locator) override;
 
