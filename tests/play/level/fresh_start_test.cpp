@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/display.h"
 #include "framework/screens/core/i_screen_holder.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
@@ -52,6 +53,38 @@ TEST_F(FreshStartTest, ADeathPutsOutTheFlamesOfACombo) {
     m_Player->Kill();
     Play("seconds:2");
     EXPECT_FALSE(flames->IsAlive());
+}
+
+TEST_F(FreshStartTest, EnemiesTakenOutOfTheThickOfARunStandQuietlyInTheNext) {
+    BuildStock();
+    StartRun();
+    for (int i = 0; i < 6; ++i)
+        PlaceEnemy(i, i % 2 == 0 ? 0.8f : -0.8f, 6.0f + static_cast<float>(i));
+    WaitFor(m_Generator->Enemies().front(), EnemyState::Chasing);
+    PlaceEnemy(6, 3, 10)->Throw({0, 0, 30}, {});
+    PlaceEnemy(7, -3, 10)->KickFly(m_Player->GetPosition(), 12, 20, 0.5f, {});
+    Play("seconds:0.3");
+
+    // The caches hand out their oldest instances first, so it takes a few levels to meet these again.
+    LeaveRun();
+    for (int level = 0; level < 4; ++level) {
+        Play("seconds:1.5");
+        for (const Ref<EnemyController>& enemy : m_Generator->Enemies()) {
+            ASSERT_EQ(enemy->State(), EnemyState::Idle);
+            ASSERT_EQ(enemy->GetPosition().y, 0);
+            ASSERT_LT(glm::distance(enemy->RagdollRoot()->Position(), enemy->GetPosition() + kUp * 0.7f), 0.4f);
+        }
+        Await(m_Director->SetupLevel());
+    }
+}
+
+TEST_F(FreshStartTest, NoPressStartsARunWhileADialogOpens) {
+    Play("tap:m_SkinSelection");
+    for (int i = 0; i < 10; ++i) {
+        Input::InjectClick(Display::Size() * Vector2(0.5f, 0.65f));
+        Game().Step(2);
+    }
+    EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Ready);
 }
 
 TEST_F(FreshStartTest, AFinalEnemyCaughtTurningToDanceFacesTheNextPlayer) {

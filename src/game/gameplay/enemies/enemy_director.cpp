@@ -91,17 +91,19 @@ void EnemyDirector::SetEnemyMovement(EnemyController& enemy) {
 }
 
 void EnemyDirector::OnGameplayStateChanged(GameplayState state) {
-    if (state == GameplayState::LevelSetup) {
+    using enum GameplayState;
+    if (state == LevelSetup) {
         m_ActiveEnemies.clear();
         m_Randomizer.clear();
-        m_ComboMeter.Reset(); // or the next run would open with the title of this one's combo
     }
-    if (state == GameplayState::Running)
+    if (state == Running)
         m_DynamicDistance.Reset();
-    if (state == GameplayState::Running || state == GameplayState::BonusStage) {
+    if (state == Running || state == BonusStage)
         m_PlayerSpeed.Reset();
+    // The meter stands still off the road, so a combo that the kick has spent, or whose run was left, has to be ended:
+    // its title would lie under the win screen's, or open the next run.
+    if (state == Running || state == BonusStage || state == KickFlying || state == LevelSetup)
         m_ComboMeter.Reset();
-    }
 }
 
 void EnemyDirector::OnEnemyStateChanged(Ref<EnemyController>, EnemyState state) {
