@@ -4,11 +4,16 @@
 #include "outside/notifications/local_notification_centre.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/runtime/file.h"
+#include "engine/scene/scene.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/text.h"
 
 #include "support/play_test.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using namespace Orvalis::Game::Notifications;
@@ -46,6 +51,18 @@ TEST_F(NotificationsTest, ABadgeCountsEachItemOnceAndIsSavedOnRequest) {
     Quit();
     Play("wait:MainMenuScreen");
     EXPECT_EQ(Shown(), "3");
+}
+
+TEST_F(NotificationsTest, ANewBadgeIsHeard) {
+    const auto sounding = [] {
+        const auto clip = Engine::Assets::Load<AudioClip>("Sounds/Interface/Badge");
+        return std::ranges::count(Scenes::FindComponents<AudioSource>(), clip, &AudioSource::Clip);
+    };
+    Play("seconds:1");
+    EXPECT_EQ(sounding(), 0);
+    Add(1, 7);
+    Play("seconds:0.1");
+    EXPECT_EQ(sounding(), 1);
 }
 
 TEST_F(NotificationsTest, ABadgeForOneItemShowsAndRemovesOnlyThat) {

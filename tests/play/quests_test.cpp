@@ -4,6 +4,7 @@
 
 #include "outside/ads/local_ad_mediation.h"
 
+#include "engine/assets/asset_files.h"
 #include "engine/core/globals.h"
 #include "engine/ui/text.h"
 
@@ -145,6 +146,31 @@ TEST_F(QuestsTest, TheCountdownRunsOutWithoutRenewingAnything) {
     EXPECT_THAT(Texts(), Contains("Refresh in 30s"));
     Play("seconds:40");
     EXPECT_THAT(Texts(), IsSupersetOf({"Refresh next session.", "1 / 3"}));
+}
+
+TEST_F(QuestsTest, AGoalWithoutATargetNeverEndsAndAMalformedDescriptionIsShownAsItIs) {
+    Game();
+    AssetFiles::AddText("Settings/Quests/DailyQuests/Hello/Goals/OpenQuests.json",
+                        R"({"type": "GoalOpenQuestScreenSettings", "ID": "Goal-Hello-----------A",
+                            "Description": {"m_TermId": "Broken"}, "ItemCount": 0})");
+    AssetFiles::AddText("Texts/Terms.json",
+                        R"({"type": "TermTable", "languages": [{"name": "English", "terms": {"Broken": "Do {1}"}}]})");
+    Open();
+    EXPECT_THAT(VisibleTexts(Rows().at(0)), ElementsAre("10", "Do {1}", "1 / 0"));
+    EXPECT_EQ(Data()->QuestUserData->GetQuests(QuestPeriod::Daily).at(0)->GetProgress(), 0);
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(StartsWith("Goal description parsing failed ")));
+}
+
+TEST_F(QuestsTest, APlainRowShowsTheRewardAsText) {
+    Game();
+    AssetFiles::AddText("Templates/Widgets/IconRow.json", AssetFiles::Read("Templates/Widgets/QuestRow.json"));
+    AssetFiles::AddText("Templates/Widgets/QuestRow.json", R"({"include": "Templates/Widgets/IconRow", "components": {
+        "MultiRewardsQuestWidget": null,
+        "SimpleQuestWidget": {
+            "m_Description": "Description", "m_ProgressBar": "Progress", "m_ProgressText": "Progress/Label",
+            "m_ClaimButton": "Claim", "m_ClaimRewardButton": "ClaimDouble", "m_RewardValue": "Reward/Amount"}}})");
+    Open();
+    EXPECT_THAT(VisibleTexts(Rows().at(1)), ElementsAre("10", "Open your quests 3 times", "1 / 3"));
 }
 
 } // namespace

@@ -139,6 +139,20 @@ TEST_F(ShopTest, AGrantThatThrowsIsLoggedAndHoldsNothingUp) {
     EXPECT_THAT(SaveFile(), AllOf(HoldsGems(1600), HoldsWaiting(R"(["gems_bag","gems_bag"])")));
 }
 
+TEST_F(ShopTest, APurchaseThatFailsAfterItWasRecordedIsPaidAtTheNextLaunch) {
+    OpenShop();
+    Game().Service<PurchasingService>()->OnPurchaseFinished.Add(
+        [](const ProductPurchase&) { throw std::runtime_error("broken listener"); });
+    Buy("Handful");
+    Play("seconds:1");
+    EXPECT_EQ(Game().TopScreenName(), "ShopScreen");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("broken listener")));
+    Quit();
+
+    EXPECT_EQ(Acknowledge(), "100 Gems");
+    EXPECT_THAT(SaveFile(), AllOf(HoldsGems(100), HoldsWaiting("[]")));
+}
+
 TEST_F(ShopTest, AProductWithoutAPriceOrAnEntryCannotBeBought) {
     Game();
     AssetFiles::AddText("Settings/TestStore.json",

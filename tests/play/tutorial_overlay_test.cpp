@@ -1,5 +1,9 @@
+#include "game/data/settings/settings_manager.h"
+#include "game/gameplay/tutorials/tutorial_steps.h"
+
 #include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
 
+#include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
@@ -37,6 +41,26 @@ TEST_F(TutorialOverMainMenu, OnlyTheFocusedButtonWorksOnAScaledScreen) {
 
     Play("tap:m_ShopButton wait:ShopScreen");
     EXPECT_TRUE(targetClick.IsDone());
+}
+
+TEST_F(TutorialOverMainMenu, TheGamesStepsAreCreatedFromSettingsAssets) {
+    Game();
+    AssetFiles::AddText("Settings/Tutorials.json",
+                        R"({"type": "TutorialSettingsCollection", "ID": "Tutorials------------A", "K": ["Intro"]})");
+    AssetFiles::AddText("Settings/Tutorials/Intro.json",
+                        R"({"type": "TutorialSettings", "ID": "Intro----------------A", "K": ["New", "Exit"]})");
+    AssetFiles::AddText("Settings/Tutorials/Intro/New.json",
+                        R"({"type": "ClickToNewGameTutorialStepSettings", "ID": "New------------------A"})");
+    AssetFiles::AddText("Settings/Tutorials/Intro/Exit.json",
+                        R"({"type": "ClickToExitGameTutorialStepSettings", "ID": "Exit-----------------A"})");
+    Play("wait:MainMenuScreen");
+
+    const auto tutorial = Quenwick::Settings::SettingsManager::TutorialSettings()->Children().at(0);
+    EXPECT_EQ(tutorial->TutorialID(), "Intro");
+    using Gameplay::Tutorials::Steps::ClickToExitGameTutorialStep;
+    const auto steps = tutorial->Children();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ClickToNewGameTutorialStep>(steps.at(0)->CreateStep(0)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ClickToExitGameTutorialStep>(steps.at(1)->CreateStep(1)));
 }
 
 } // namespace

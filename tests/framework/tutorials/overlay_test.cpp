@@ -130,6 +130,16 @@ TEST_F(TutorialOverlay, EachNavigationButtonCallsItsOwnOperationUntilTheReset) {
     EXPECT_EQ(handler->Calls, "next previous ");
 }
 
+TEST_F(TutorialOverlay, CopiedMasksFollowThePropagationEvenIfOneWasDestroyed) {
+    const ImageMask mask{.ImageToCopy = Find<Image>("Target")};
+    m_Overlay->SetupMasking({mask, mask});
+    Destroy(m_Overlay->Masking().front()->GetGameObject());
+    Step();
+
+    m_Overlay->SetClickPropagation(false);
+    EXPECT_TRUE(m_Overlay->Masking().back()->RaycastTarget());
+}
+
 TEST_F(TutorialOverlay, AMaskLeavesOnlyItsShapeClear) {
     const Window window({.Offscreen = true});
     const auto colorAt = [&](int x, int y) {

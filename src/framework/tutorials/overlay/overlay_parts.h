@@ -17,19 +17,19 @@ class Text;
 namespace Orvalis::Framework::Tutorials::GraphicOverlay {
 
 /// A box of text.
-class TutorialHint final : public Engine::Component {
+class TutorialHint : public Engine::Component {
 public:
     void Fields(Engine::FieldList& fields) override;
 
-    void Show();
-    void Hide();
+    virtual void Show();
+    virtual void Hide();
     /// Moves back to where it stood at the last `Show`.
     void Reset();
 
-    TutorialHint& WithText(std::string text);
+    virtual TutorialHint& WithText(std::string text);
     /// The largest size; a long text shrinks to fit.
-    TutorialHint& WithFontSize(int textSize);
-    TutorialHint& WithPosition(const Engine::Vector3& localPosition);
+    virtual TutorialHint& WithFontSize(int textSize);
+    virtual TutorialHint& WithPosition(const Engine::Vector3& localPosition);
 
     Engine::Ref<Engine::Text> HintText;
 
@@ -38,21 +38,21 @@ private:
 };
 
 /// A pointer that shows where to click.
-class TutorialClickGuide final : public Engine::Component {
+class TutorialClickGuide : public Engine::Component {
 public:
     bool Visible() const;
     /// Whether the overlay keeps it on the focus.
     bool IsFollowing() const { return m_IsFollowing; }
 
-    void Show();
+    virtual void Show();
     /// Also ends the following and clears the offset.
-    void Hide();
+    virtual void Hide();
 
-    TutorialClickGuide& WithLocalPosition(const Engine::Vector3& position);
-    TutorialClickGuide& WithPosition(const Engine::Vector3& worldPosition);
-    TutorialClickGuide& WithFollowing();
+    virtual TutorialClickGuide& WithLocalPosition(const Engine::Vector3& position);
+    virtual TutorialClickGuide& WithPosition(const Engine::Vector3& worldPosition);
+    virtual TutorialClickGuide& WithFollowing();
     /// Moves by the offset now, and adds it to every later position.
-    TutorialClickGuide& WithOffset(const Engine::Vector3& offset);
+    virtual TutorialClickGuide& WithOffset(const Engine::Vector3& offset);
 
 private:
     bool m_IsFollowing = false;
@@ -68,12 +68,12 @@ public:
 };
 
 /// The next and previous buttons, either of which may be missing.
-class TutorialNavigation final : public Engine::Component {
+class TutorialNavigation : public Engine::Component {
 public:
     void Fields(Engine::FieldList& fields) override;
 
     /// Hides both buttons and forgets the handler.
-    void Hide();
+    virtual void Hide();
 
     /// Also shows the next button.
     TutorialNavigation& WithNavigationHandler(const Engine::Ref<ITutorialNavigationHandler>& handler);
@@ -83,12 +83,14 @@ public:
     Engine::Ref<Engine::Button> NextButton;
     Engine::Ref<Engine::Button> PreviousButton;
 
+protected:
+    virtual void ShowNext(bool show);
+    virtual void ShowPrevious(bool show);
+
 private:
     void Awake() override;
     void OnNextClick();
     void OnPreviousClick();
-    void ShowNext(bool show);
-    void ShowPrevious(bool show);
 
     Engine::Ref<ITutorialNavigationHandler> m_NavigationHandler;
 };

@@ -97,8 +97,10 @@ Ref<TutorialNavigation> TutorialGraphicOverlay::WithNavigation() {
 
 void TutorialGraphicOverlay::SetClickPropagation(bool propagateClickOnTarget) {
     m_FocusView->SetClickPropagation(propagateClickOnTarget);
-    for (const Ref<Image>& image : m_Masking)
-        image->SetRaycastTarget(!propagateClickOnTarget);
+    for (const Ref<Image>& image : m_Masking) {
+        if (image)
+            image->SetRaycastTarget(!propagateClickOnTarget);
+    }
 }
 
 Task<bool> TutorialGraphicOverlay::WaitForAnyClick() {

@@ -31,9 +31,9 @@ class ITutorialGraphicOverlay : public IMonoObject {};
 ///     overlay->WithHint()->WithText("Tap here");
 ///     overlay->WithClickGuide()->WithFollowing();
 ///     co_await overlay->WaitForTargetClick();
-class TutorialGraphicOverlay final : public Engine::Component,
-                                     public ITutorialGraphicOverlay,
-                                     public IFocusedRectViewHandler {
+class TutorialGraphicOverlay : public Engine::Component,
+                               public ITutorialGraphicOverlay,
+                               public IFocusedRectViewHandler {
 public:
     void Fields(Engine::FieldList& fields) override;
 
@@ -43,56 +43,62 @@ public:
     void OnOutsideAreaClick() override { m_Clicked = true; }
 
     /// Begins a step: no focus, masks, parts or recorded clicks, and the overlay on top of its siblings.
-    void Reset();
+    virtual void Reset();
 
     /// The dimmed area. `Reset` takes it from the parent canvas or, without one, from the screen.
-    Engine::Vector2 ScreenSize() const { return {m_FocusView->ScreenWidth, m_FocusView->ScreenHeight}; }
+    virtual Engine::Vector2 ScreenSize() const { return {m_FocusView->ScreenWidth, m_FocusView->ScreenHeight}; }
     void SetParentCanvas(const Engine::Ref<Engine::Canvas>& canvas) { m_Parent = canvas; }
     /// `Reset` goes back to the opacity before the last call.
-    void SetAlpha(float alpha);
+    virtual void SetAlpha(float alpha);
 
     /// The focus follows the element. A zero `overridenScale` stands for the element's own scale.
-    void SetTarget(const Engine::Ref<Engine::RectTransform>& target,
-                   Engine::Vector3 overridenScale = Engine::Vector3(0));
-    void SetTarget(const FocusRect& rect, bool clearMask);
+    virtual void SetTarget(const Engine::Ref<Engine::RectTransform>& target,
+                           Engine::Vector3 overridenScale = Engine::Vector3(0));
+    virtual void SetTarget(const FocusRect& rect, bool clearMask);
 
     /// Both shape the clear part of the focus, and so come after `SetTarget`.
-    void SetMask(const Engine::Ref<Engine::Sprite>& maskSprite,
-                 const Engine::Delegate<Engine::Ref<Engine::Image>>& onSet = {});
-    void SetupMasking(const std::vector<ImageMask>& masks);
+    virtual void SetMask(const Engine::Ref<Engine::Sprite>& maskSprite,
+                         const Engine::Delegate<Engine::Ref<Engine::Image>>& onSet = {});
+    virtual void SetupMasking(const std::vector<ImageMask>& masks);
     const std::vector<Engine::Ref<Engine::Image>>& Masking() const { return m_Masking; }
 
     /// Each shows its part and returns it; false if the overlay has none.
-    Engine::Ref<TutorialHint> WithHint();
+    virtual Engine::Ref<TutorialHint> WithHint();
     /// The guide starts at the fixed focus's centre, taken as a world position; one that follows needs no placing.
-    Engine::Ref<TutorialClickGuide> WithClickGuide();
-    Engine::Ref<TutorialNavigation> WithNavigation();
+    virtual Engine::Ref<TutorialClickGuide> WithClickGuide();
+    virtual Engine::Ref<TutorialNavigation> WithNavigation();
 
     /// See FocusedRectView.
-    void RegisterClickCamera(const Engine::Ref<Engine::Camera>& camera) { m_FocusView->RegisterClickCamera(camera); }
-    void SetClickOffset(Engine::Vector2 offset) { m_FocusView->SetClickOffset(offset); }
-    void SetCheckRect(bool checkRect) { m_FocusView->CheckRect = checkRect; }
-    void SetClickPropagation(bool propagateClickOnTarget);
+    virtual void RegisterClickCamera(const Engine::Ref<Engine::Camera>& camera) {
+        m_FocusView->RegisterClickCamera(camera);
+    }
+    virtual void SetClickOffset(Engine::Vector2 offset) { m_FocusView->SetClickOffset(offset); }
+    virtual void SetCheckRect(bool checkRect) { m_FocusView->CheckRect = checkRect; }
+    virtual void SetClickPropagation(bool propagateClickOnTarget);
 
     /// Every click since `Reset` counts, even one before the wait. The result says whether one landed in the focus.
-    Engine::Task<bool> WaitForAnyClick();
+    virtual Engine::Task<bool> WaitForAnyClick();
     /// Calls `updateFunction` after each frame of the wait.
-    Engine::Task<> WaitForTargetClick(Engine::Action updateFunction = {});
+    virtual Engine::Task<> WaitForTargetClick(Engine::Action updateFunction = {});
 
     Engine::Ref<TutorialHint> HintHolder;
     /// Required in an overlay that shows a target.
     Engine::Ref<TutorialClickGuide> ClickGuideHolder;
     Engine::Ref<TutorialNavigation> NavigationHolder;
 
+protected:
+    /// Moves the focus to the target, and builds the panels and the click-able area on first use.
+    virtual void Refresh();
+    /// Puts a following guide on the focus.
+    virtual void UpdateClickHolderPosition(const FocusRect& rect);
+
 private:
     void Update() override;
 
     void HideParts();
     void ClearMasking();
-    void Refresh();
     FocusRect CurrentTargetRect() const;
     void UpdateRect(const FocusRect& rect);
-    void UpdateClickHolderPosition(const FocusRect& rect);
 
     Engine::Ref<FocusedRectView> m_FocusView;
     bool m_ClickedInsideArea = false;

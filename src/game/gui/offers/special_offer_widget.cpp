@@ -1,6 +1,6 @@
 #include "game/gui/offers/special_offer_widget.h"
 
-#include "game/gui/shop/shop_product_widget.h"
+#include "game/gui/shop/show_price.h"
 #include "game/monetisation/offers/special_offer_settings.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
 

@@ -17,7 +17,8 @@ public:
     /// Adds rows until there are that many.
     void CreateViews(int count);
 
-    using Engine::Object::Select;
+    using Engine::Object::Select; // unrelated, but it would be hidden
+    /// A list has nothing to do when its tab is chosen or left.
     void Select() {}
     void DeSelect() {}
 

@@ -1,6 +1,7 @@
 #include "game/gui/shop/shop_product_widget.h"
 
 #include "game/channel_id.h"
+#include "game/gui/shop/show_price.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
 
 #include "framework/core/loading/asset_load_extensions.h"
@@ -51,13 +52,6 @@ Task<> ShopProductWidget::Fill() {
         if (sprite && Icon)
             Icon->SetSprite(sprite);
     }
-}
-
-void ShowPrice(const PurchasingService& purchasing, const std::string& productId, Framework::Screens::TextHelper& price,
-               Button& button) {
-    const auto info = purchasing.GetProductInfo(productId);
-    price.SetText(info ? info->PriceText : "-");
-    button.SetInteractable(info.has_value());
 }
 
 } // namespace Gui::Widgets

@@ -41,8 +41,4 @@ private:
     Engine::Ref<Demo::Purchasing::PurchasingService> m_Purchasing;
 };
 
-/// Writes the store's price of the product, or a dash if it has none, in which case the button is disabled.
-void ShowPrice(const Demo::Purchasing::PurchasingService& purchasing, const std::string& productId,
-               Framework::Screens::TextHelper& price, Engine::Button& button);
-
 } // namespace Gui::Widgets

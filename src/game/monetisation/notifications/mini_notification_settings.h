@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/audio_action_settings.h"
 #include "framework/audio/audio_action_settings_id.h"
 #include "framework/settings/setting_object.h"
 
@@ -10,9 +11,9 @@
 namespace Orvalis::Game::Notifications {
 
 /// A category of badges.
-class MiniNotification {
+class MiniNotification final : public Music::ISettingsID {
 public:
-    int ID() const { return m_ID; }
+    int ID() const override { return m_ID; }
 
     void Fields(Engine::FieldList& fields);
 
