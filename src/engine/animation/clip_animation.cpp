@@ -13,6 +13,7 @@ void ClipAnimation::Fields(FieldList& fields) {
     fields.Add("clip", m_Clip);
     fields.Add("clips", m_Clips);
     fields.Add("playAutomatically", m_PlayAutomatically);
+    fields.Add("restartOnEnable", m_RestartOnEnable);
 }
 
 void ClipAnimation::OnAfterDeserialize() {
@@ -98,6 +99,11 @@ void ClipAnimation::Advance(float seconds) {
 
 void ClipAnimation::OnEnable() {
     Global<AnimationPlayers>().ClipAnimations.Add(this);
+    if (m_RestartOnEnable) {
+        Stop();
+        Play();
+        Sample();
+    }
 }
 
 void ClipAnimation::Start() {

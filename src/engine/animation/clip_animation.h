@@ -75,6 +75,8 @@ private:
     Ref<AnimationClip> m_Clip;
     std::vector<Ref<AnimationClip>> m_Clips;
     bool m_PlayAutomatically = true;
+    /// The default clip starts over each time the component is enabled, as an entrance needs.
+    bool m_RestartOnEnable = false;
 
     std::vector<std::shared_ptr<ClipState>> m_States;
     Ref<ClipState> m_Playing;

@@ -2,10 +2,13 @@
 
 #include "engine/camera/camera_module.h"
 #include "engine/core/globals.h"
+#include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/ease.h"
+
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -29,6 +32,14 @@ Shot Blend(const Shot& from, const Shot& to, float t) {
     return {aim + arm, aim, Lerp(from.FieldOfView, to.FieldOfView, t), Lerp(from.Shake, to.Shake, t)};
 }
 
+/// The vertical field of view that shows as much to the sides as `fieldOfView` does on a screen of that aspect.
+float Widened(float fieldOfView, float minAspect) {
+    const float aspect = Display::Size().x / Display::Size().y;
+    if (aspect >= minAspect)
+        return fieldOfView;
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fieldOfView) / 2) * minAspect / aspect));
+}
+
 } // namespace
 
 void CameraBrain::BlendRule::Fields(FieldList& fields) {
@@ -40,6 +51,7 @@ void CameraBrain::BlendRule::Fields(FieldList& fields) {
 void CameraBrain::Fields(FieldList& fields) {
     fields.Add("defaultBlend", m_DefaultBlend);
     fields.Add("blends", m_Blends);
+    fields.Add("minAspect", m_MinAspect);
 }
 
 Ref<VirtualCamera> CameraBrain::ActiveVirtualCamera() const {
@@ -92,7 +104,7 @@ Shot CameraBrain::BlendTakes() const {
 void CameraBrain::Show(const Shot& shot) const {
     GetTransform()->SetPosition(shot.Position);
     GetTransform()->SetRotation(LookRotation(shot.Aim - shot.Position) * FromEuler(shot.Shake));
-    GetComponent<Camera>()->SetFieldOfView(shot.FieldOfView);
+    GetComponent<Camera>()->SetFieldOfView(Widened(shot.FieldOfView, m_MinAspect));
 }
 
 } // namespace Engine

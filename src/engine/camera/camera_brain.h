@@ -46,6 +46,8 @@ private:
 
     float m_DefaultBlend = 0.6f;
     std::vector<BlendRule> m_Blends;
+    /// Width over height. A narrower screen sees more above and below, rather than less to the sides.
+    float m_MinAspect = 0;
 
     std::vector<Take> m_Takes;
 };

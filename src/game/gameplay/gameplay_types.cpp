@@ -7,6 +7,7 @@
 #include "game/gameplay/characters/anim_events_behaviour.h"
 #include "game/gameplay/characters/character_collision.h"
 #include "game/gameplay/characters/equip_selector.h"
+#include "game/gameplay/characters/state_effect_behaviour.h"
 #include "game/gameplay/characters/step_sfx_behaviour.h"
 #include "game/gameplay/enemies/enemy_animation_manager.h"
 #include "game/gameplay/enemies/enemy_controller.h"
@@ -27,6 +28,7 @@
 #include "game/gameplay/player/player_animation_manager.h"
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
+#include "game/gameplay/run/stage_music.h"
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/prop_components.h"
 #include "game/gameplay/scenery/road_generator.h"
@@ -39,10 +41,10 @@ using namespace Engine;
 namespace Gameplay {
 
 void RegisterGameplayTypes() {
-    RegisterTypes<AnimEventsBehaviour, CharacterCollision, EquipSelector, StepSFXBehaviour>();
+    RegisterTypes<AnimEventsBehaviour, CharacterCollision, EquipSelector, StateEffectBehaviour, StepSFXBehaviour>();
     RegisterTypes<EnemyAnimationManager, EnemyController, EnemyDirector>();
     RegisterTypes<InputDriver, PlayerAnimationManager, PlayerController>();
-    RegisterTypes<GameplayDirector, LevelDirector, LevelGenerator, TargetPlatform, TargetPlatformsSpawner>();
+    RegisterTypes<GameplayDirector, LevelDirector, LevelGenerator, StageMusic, TargetPlatform, TargetPlatformsSpawner>();
     RegisterTypes<ButtonTrapAnimator, SpeedBooster, StepOnButton, Trap, TrapAnimatedController, TrapAnimator,
                   TrapBombController, TrapTrigger>();
     RegisterTypes<BulletTimeManager, CameraManager, CameraShakeController>();

@@ -22,6 +22,7 @@
 #include "game/gui/run/countdown_timer_widget.h"
 #include "game/gui/run/death_screen.h"
 #include "game/gui/run/game_screen.h"
+#include "game/gui/run/kick_fade_widget.h"
 #include "game/gui/run/reward_meter_widget.h"
 #include "game/gui/run/win_screen.h"
 #include "game/gui/shop/product_purchased_screen.h"
@@ -53,7 +54,7 @@ void RegisterGuiTypes() {
     RegisterTypes<OptionsScreen, ToggleButtonWidget, ToggleMusicWidget, ToggleSFXWidget, VelmorToggleWidget>();
     RegisterTypes<LevelBadgeWidget, RectMask2DAdvanced, VelmorProgressBarWidget, Widget::ProgressBarWidget>();
     RegisterTypes<CurrencyWidget, UserCoinsWidget>();
-    RegisterTypes<GameScreen, ComboMeter, DeathScreen, Widget::CountdownTimerWidget>();
+    RegisterTypes<GameScreen, ComboMeter, KickFadeWidget, DeathScreen, Widget::CountdownTimerWidget>();
     RegisterTypes<WinScreen, RewardMeterWidget, Orvalis::Gui::Widgets::RewardMeterArea>();
     RegisterTypes<UpdateKickForceWidget, UpdateMaxMultiplierWidget, UpdateRunSpeedWidget>();
     RegisterTypes<SkinSelectionScreen, SkinButtonWidget>();

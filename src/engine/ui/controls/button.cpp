@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
 
@@ -9,6 +10,7 @@ void Button::Fields(FieldList& fields) {
     fields.Add("interactable", m_Interactable);
     fields.Add("image", m_Image);
     fields.Add("face", m_Face);
+    fields.Add("highlight", m_Highlight);
     fields.Add("sinkDepth", m_SinkDepth);
     fields.Add("pressedScale", m_PressedScale);
     fields.Add("greyWhenDisabled", m_GreyWhenDisabled);
@@ -21,6 +23,7 @@ void Button::Modify(UiState& state) const {
 void Button::SetInteractable(bool interactable) {
     m_Interactable = interactable;
     SetSunk(m_Sunk && interactable);
+    ShowHighlight();
 }
 
 Ref<Image> Button::GetImage() const {
@@ -42,6 +45,11 @@ void Button::SetSunk(bool sunk) {
     }
     m_Face->SetAnchoredPosition(m_RestPosition - Vector2(0, sunk ? m_SinkDepth : 0));
     m_Face->SetLocalScale(m_RestScale * (sunk ? m_PressedScale : 1));
+}
+
+void Button::ShowHighlight() {
+    if (m_Highlight)
+        m_Highlight->SetActive(m_Interactable);
 }
 
 } // namespace Engine

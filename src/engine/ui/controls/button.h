@@ -9,7 +9,8 @@ namespace Engine {
 class Image;
 
 /// Clicked through any graphic on its object or below. While it is held its "face" sinks by "sinkDepth" and shrinks to
-/// "pressedScale"; while it is not interactable its colours turn grey, unless "greyWhenDisabled" is off.
+/// "pressedScale"; while it is not interactable its colours turn grey, unless "greyWhenDisabled" is off, and its
+/// "highlight" object is switched off.
 class Button final : public UiModifier, public IPointerHandler {
 public:
     void Fields(FieldList& fields) override;
@@ -28,13 +29,16 @@ public:
     Event<> OnClick;
 
 protected:
+    void OnEnable() override { ShowHighlight(); }
     void OnDisable() override { SetSunk(false); }
 
 private:
     void SetSunk(bool sunk);
+    void ShowHighlight();
 
     Ref<Image> m_Image;
     Ref<RectTransform> m_Face;
+    Ref<GameObject> m_Highlight;
     float m_SinkDepth = 0;
     float m_PressedScale = 1;
     bool m_Interactable = true;

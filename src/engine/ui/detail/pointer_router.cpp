@@ -2,9 +2,11 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -22,6 +24,12 @@ std::vector<Ref<Handler>> FindHandlers(const Ref<Graphic>& graphic) {
             return handlers;
     }
     return {};
+}
+
+/// Such a button swallows the click, also for the handlers beside it, such as its sound.
+bool IsDisabledButton(const Ref<IPointerHandler>& handler) {
+    const auto button = handler.As<Button>();
+    return button && !button->Interactable();
 }
 
 /// Skips the handlers that an earlier one has destroyed.
@@ -73,7 +81,7 @@ void PointerRouter::Release() {
         return;
     }
     const auto pressed = EndPress();
-    if (pressed == FindHandlers<IPointerHandler>(Ui::HitTest(m_Event.Position)))
+    if (pressed == FindHandlers<IPointerHandler>(Ui::HitTest(m_Event.Position)) && std::ranges::none_of(pressed, IsDisabledButton))
         Notify(pressed, &IPointerHandler::OnPointerClick, m_Event);
 }
 

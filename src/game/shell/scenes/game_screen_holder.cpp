@@ -5,6 +5,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -12,10 +15,13 @@ namespace Orvalis::Game {
 
 namespace {
 
-/// A height on the screen, in the units of the canvas that the rectangle is on.
-float ToCanvasUnits(const Ref<RectTransform>& rect, float pixels) {
+/// How far the banner reaches into the canvas that the rectangle is on, in its units. On a tall screen the canvas
+/// starts above the lower edge.
+float BannerOverlap(const Ref<RectTransform>& rect, float pixels) {
     const Ref<Canvas> canvas = rect->GetComponentInParent<Canvas>();
-    return canvas ? pixels / canvas->ScreenScale() : pixels;
+    if (!canvas)
+        return pixels;
+    return std::max(pixels - Ui::ScreenRect(RectTransformOf(*canvas)).Y, 0.0f) / canvas->ScreenScale();
 }
 
 } // namespace
@@ -35,10 +41,10 @@ void GameScreenHolder::Initialize(Ref<Framework::Core::IContext> context) {
 
 void GameScreenHolder::ProcessBannerHeight(float bannerHeightPixels) {
     if (const Ref<RectTransform>& screens = m_ScreensRootTransform)
-        screens->SetOffsets({0, ToCanvasUnits(screens, bannerHeightPixels)}, screens->OffsetMax());
+        screens->SetOffsets({0, BannerOverlap(screens, bannerHeightPixels)}, screens->OffsetMax());
 
     if (const Ref<RectTransform>& backdrop = m_BannerBackground) {
-        backdrop->SetOffsets(backdrop->OffsetMin(), {0, ToCanvasUnits(backdrop, bannerHeightPixels)});
+        backdrop->SetOffsets(backdrop->OffsetMin(), {0, BannerOverlap(backdrop, bannerHeightPixels)});
         backdrop->GetGameObject()->SetActive(bannerHeightPixels > 0);
     }
 }
