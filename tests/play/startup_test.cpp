@@ -117,6 +117,16 @@ TEST_F(StartUp, TheScreensEndWhereTheBannerBeginsAlsoOnAScaledCanvas) {
     }
 }
 
+TEST_F(StartUp, OnATallScreenOnlyThePartOfTheBannerAboveTheBarTakesRoom) {
+    m_Options.Launch.Screen = {.Width = 360, .Height = 740}; // bars of 50
+    Play("wait:MainMenuScreen");
+
+    for (const float height : {40.0f, 60.0f}) {
+        Game().Service<Orvalis::Game::GameScreenHolder>()->ProcessBannerHeight(height);
+        EXPECT_NEAR(Ui::ScreenRect(RectTransformOf(*Game().TopScreen())).Y, std::max(height, 50.0f), 0.01f);
+    }
+}
+
 TEST_F(StartUp, QuittingAtAnyMomentOfItEndsCleanly) {
     bool menuIsUp = false;
     for (int frames = 1; !menuIsUp; ++frames) {

@@ -30,7 +30,7 @@ protected:
 
     void Restart() {
         Quit();
-        Play("wait:MainMenuScreen state:Ready seconds:0.1"); // until the banner has pushed the menu up
+        Play("wait:MainMenuScreen state:Ready");
     }
 };
 

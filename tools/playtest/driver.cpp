@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include "engine/animation/clip_animation.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input.h"
@@ -93,6 +94,12 @@ void Driver::RunUntil(const std::function<bool()>& condition, std::string_view a
 }
 
 void Driver::Tap(const Ref<Component>& element) {
+    // A screen's entrance would carry the element away between the press and the release.
+    const auto screen = TopScreen();
+    const bool isOnScreen = screen && element->GetTransform()->IsChildOf(*screen->GetTransform());
+    if (const auto entrance = isOnScreen ? screen->GetComponent<ClipAnimation>() : nullptr)
+        RunUntil([&] { return !entrance->IsPlaying(); }, "the end of the screen's entrance");
+
     std::optional<Vector2> point;
     RunUntil([&] { return (point = FindReachablePoint(RectTransformOf(*element))).has_value(); },
              fmt::format("the pointer to reach \"{}\"", element->Name()), kSecondsToUncover);

@@ -81,6 +81,21 @@ TEST_F(UiPointerTest, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOverItself) 
     EXPECT_EQ(m_Clicks, 1);
 }
 
+TEST_F(UiPointerTest, ADisabledButtonHidesItsHighlightAndKeepsTheClickFromItsNeighbours) {
+    Show(R"("Button": {"rect": {}, "children": {"Shine": {}},
+                       "components": {"Image": {}, "Button": {"highlight": "Shine"}, "Button#Neighbour": {}}})");
+    const auto buttons = Find("Button")->GetComponents<Button>();
+    const auto shine = Find("Shine")->GetGameObject();
+    buttons[1]->OnClick.Add([this] { ++m_Clicks; });
+
+    for (const bool interactable : {false, true}) {
+        buttons[0]->SetInteractable(interactable);
+        Click("Button");
+        EXPECT_EQ(shine->IsActiveSelf(), interactable);
+        EXPECT_EQ(m_Clicks, interactable ? 1 : 0);
+    }
+}
+
 TEST_F(UiPointerTest, ADragFromAButtonScrollsCoastsAndStopsAtTheEnds) {
     Show(R"("View": {"rect": {"size": 400}, "components": {"ScrollView": {"content": "Content"}}, "children": {
         "Content": {"rect": {"size": [400, 1400]}, "components": {"Image": {}, "Button": {}}}}})");
