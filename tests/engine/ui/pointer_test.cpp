@@ -82,7 +82,7 @@ TEST_F(UiPointerTest, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOverItself) 
 }
 
 TEST_F(UiPointerTest, ADisabledButtonHidesItsHighlightAndKeepsTheClickFromItsNeighbours) {
-    Show(R"("Button": {"rect": {}, "children": {"Shine": {}},
+    Show(R"("Button": {"rect": {}, "children": {"Shine": {"rect": {}}},
                        "components": {"Image": {}, "Button": {"highlight": "Shine"}, "Button#Neighbour": {}}})");
     const auto buttons = Find("Button")->GetComponents<Button>();
     const auto shine = Find("Shine")->GetGameObject();

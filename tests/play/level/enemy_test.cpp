@@ -160,7 +160,8 @@ TEST_F(EnemyTest, ARagdollFliesStraightLiesForItsTimeAndStandsAgainAfterAReset) 
     enemy->KickFly(start - kForward * 0.5f, 12, 5, 0.5f, [landedAt] { *landedAt = Time::UnscaledNow(); });
 
     WaitFor(enemy, Stopped);
-    EXPECT_NEAR(*landedAt - kickedAt, 5, 0.1);
+    // From some of the random idle poses it is still toppling when the shortest time is up.
+    EXPECT_THAT(*landedAt - kickedAt, testing::AllOf(testing::Gt(4.9), testing::Lt(5.6)));
     EXPECT_GT(enemy->GetRagdollMaxZPosition(), start.z + 4);
     EXPECT_NEAR(enemy->RagdollRoot()->Position().x, start.x, 0.4);
     EXPECT_NEAR(enemy->RagdollRoot()->Position().y, 0.3, 0.25);
