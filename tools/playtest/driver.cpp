@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
 #include "framework/gameloop/base_scene.h"
@@ -105,6 +106,16 @@ void Driver::Tap(const Ref<Component>& element) {
              fmt::format("the pointer to reach \"{}\"", element->Name()), kSecondsToUncover);
     Input::InjectClick(*point);
     Step(2); // one for the press, one for the release
+}
+
+std::vector<Ref<Button>> Driver::ReachableButtons() {
+    auto buttons = Scenes::FindComponents<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) { return !button->Interactable() || !CanReach(*button); });
+    return buttons;
+}
+
+bool Driver::CanReach(const Component& element) {
+    return FindReachablePoint(RectTransformOf(element)).has_value();
 }
 
 Ref<Component> Driver::TopScreen() const {

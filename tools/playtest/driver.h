@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class Button;
+}
+
 namespace Playtest {
 
 /// The game did not do what a step expects of it, or the step is malformed.
@@ -47,6 +51,10 @@ public:
 
     /// Clicks the element where the pointer really reaches it. Waits for that, if something covers it.
     void Tap(const Engine::Ref<Engine::Component>& element);
+
+    /// The buttons that a click would reach now.
+    static std::vector<Engine::Ref<Engine::Button>> ReachableButtons();
+    static bool CanReach(const Engine::Component& element);
 
     /// Ends the launch as closing the window does. The log stays readable.
     void Quit() { m_Launch.reset(); }

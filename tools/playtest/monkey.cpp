@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include "engine/application.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -10,6 +11,10 @@
 #include "engine/ui/ui.h"
 #include "playtest/driver.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace Playtest {
 
 using namespace Engine;
@@ -18,6 +23,12 @@ namespace {
 
 constexpr int kLongestGesture = 40;
 constexpr int kLongestRest = 12;
+constexpr float kLongestWatch = 6;
+/// Nearly anything else starts a run, and the monkey would see little but the road.
+constexpr float kMenuCuriosity = 0.8f;
+/// Escape abandons a run, so without this few would reach their end.
+constexpr float kRunPatience = 0.85f;
+constexpr std::array kTexts{"0", "x y", "<color=#", "</color>", "{}", "\u017E\u8A9E\U0001F600"};
 
 class Monkey {
 public:
@@ -35,22 +46,28 @@ public:
 
 private:
     void Act() {
-        const float choice = m_Random.Value();
-        if (IsAskedToQuit())
-            HoldKey(Key::Escape, 1);
-        else if (choice < 0.45f)
-            Click(PointOnAButton());
-        else if (choice < 0.6f)
-            Click(AnyPoint());
-        else if (choice < 0.8f)
+        const std::string screen = m_Driver.TopScreenName();
+        if (screen == "ExitScreen")
+            PressEscape();
+        else if (screen == "MainMenuScreen" && m_Random.Value() < kMenuCuriosity)
+            ClickAButton();
+        else if (screen == "GameScreen" && m_Random.Value() < kRunPatience)
             Drag();
-        else if (choice < 0.87f)
-            HoldKey(Key::Escape, 1);
         else
-            HoldKey(static_cast<Key>(Pick(Enumerators<Key>()).Value), m_Random.Range(1, kLongestGesture));
+            (this->*PickHabit())();
     }
 
-    bool IsAskedToQuit() const { return m_Driver.TopScreenName() == "ExitScreen"; }
+    using Habit = void (Monkey::*)();
+
+    Habit PickHabit() {
+        constexpr std::pair<int, Habit> kShares[] = {{42, &Monkey::ClickAButton}, {12, &Monkey::ClickAnywhere},
+                                                     {20, &Monkey::Drag},         {7, &Monkey::PressEscape},
+                                                     {9, &Monkey::HoldAnyKey},    {2, &Monkey::Type},
+                                                     {2, &Monkey::TurnWheel},     {2, &Monkey::UseTwoFingers},
+                                                     {1, &Monkey::Minimise},      {3, &Monkey::Watch}};
+        int percent = m_Random.Range(0, 100);
+        return std::ranges::find_if(kShares, [&](const auto& share) { return (percent -= share.first) < 0; })->second;
+    }
 
     template <class Range>
     Range::value_type Pick(const Range& range) {
@@ -59,11 +76,39 @@ private:
 
     Vector2 AnyPoint() { return Display::Size() * Vector2{m_Random.Value(), m_Random.Value()}; }
 
-    /// Blind taps alone would seldom hit anything.
-    Vector2 PointOnAButton() {
-        const auto buttons = Scenes::FindComponents<Button>();
-        return buttons.empty() ? AnyPoint() : Ui::ScreenRect(RectTransformOf(*Pick(buttons))).Center();
+    /// Blind taps alone would seldom hit anything. Now and then it aims at a button that is covered or disabled.
+    void ClickAButton() {
+        const auto buttons = m_Random.Value() < 0.9f ? Driver::ReachableButtons() : Scenes::FindComponents<Button>();
+        Click(buttons.empty() ? AnyPoint() : Ui::ScreenRect(RectTransformOf(*Pick(buttons))).Center());
     }
+
+    void ClickAnywhere() { Click(AnyPoint()); }
+    void PressEscape() { HoldKey(Key::Escape, 1); }
+    void HoldAnyKey() { HoldKey(static_cast<Key>(Pick(Enumerators<Key>()).Value), GestureFrames()); }
+    void Type() { Input::Inject(TextEvent{Pick(kTexts)}); }
+    void TurnWheel() { Input::Inject(WheelEvent{m_Random.Range(-10.0f, 10.0f)}); }
+    /// Long enough for a video or a countdown to end.
+    void Watch() { m_Driver.RunFor(m_Random.Range(0.0f, kLongestWatch)); }
+
+    /// Half the time in the top corners, which opens a tester's menu.
+    void UseTwoFingers() {
+        const Vector2 left = m_Random.Value() < 0.5f ? AnyPoint() : Display::Size() * Vector2(0.05f, 0.95f);
+        for (const bool pressed : {true, false}) {
+            Input::Inject(TouchEvent{1, left, pressed});
+            Input::Inject(TouchEvent{2, {Display::Size().x - left.x, left.y}, pressed});
+            m_Driver.Step(GestureFrames());
+        }
+    }
+
+    void Minimise() {
+        for (const bool minimised : {true, false}) {
+            Application::SetFocused(!minimised);
+            Application::SetPaused(minimised);
+            m_Driver.Step();
+        }
+    }
+
+    int GestureFrames() { return m_Random.Range(1, kLongestGesture); }
 
     void Click(Vector2 point) {
         Input::InjectClick(point);
@@ -73,7 +118,7 @@ private:
     void Drag() {
         const Vector2 from = AnyPoint();
         const Vector2 to = AnyPoint();
-        const int frames = m_Random.Range(1, kLongestGesture);
+        const int frames = GestureFrames();
         Input::Inject(PointerButtonEvent{from, true});
         for (int frame = 1; frame <= frames; ++frame) {
             m_Driver.Step();

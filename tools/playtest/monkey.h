@@ -4,7 +4,7 @@ namespace Playtest {
 
 class Driver;
 
-/// Taps, drags and presses keys at random for that many frames. It answers the question whether to quit only with
+/// Taps, drags, types and minimises at random for that many frames. It answers the question whether to quit only with
 /// Escape, and ends with everything released.
 void RunMonkey(Driver& driver, int frames);
 

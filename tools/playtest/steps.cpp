@@ -19,6 +19,7 @@
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/pilot.h"
+#include "playtest/way_back.h"
 
 #include <algorithm>
 #include <charconv>
@@ -161,6 +162,12 @@ void DoOfferwallTask(Driver& driver, std::string_view index) {
     driver.Tap(tasks[task]->EarnButton());
 }
 
+void GoBack(Driver& driver, std::string_view where) {
+    if (where != "menu")
+        throw StepFailure("expected menu");
+    ReturnToMenu(driver);
+}
+
 void TakeScreenshot(Driver&, std::string_view file) {
     Graphics::Screenshot().SavePng(file);
 }
@@ -186,6 +193,7 @@ constexpr StepKind kSteps[] = {
     {"ad", "watch|skip", "finishes or closes the ad that is up, if any", &EndAd},
     {"debug", "open|close|<Action_Name>", "works the debug menu; needs tester mode", &UseDebugMenu},
     {"steer", "well|idle|badly", "plays until the death or win screen is on top", &Steer},
+    {"back", "menu", "leaves whatever is up, until a run can be started", &GoBack},
     {"shot", "<file.png>", "saves a screenshot", &TakeScreenshot},
     {"monkey", "<frames>", "random taps, drags and keys, short of quitting", &ActAtRandom},
 };

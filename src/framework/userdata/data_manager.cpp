@@ -5,6 +5,7 @@
 #include "engine/runtime/format_error.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 

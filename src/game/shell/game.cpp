@@ -83,7 +83,7 @@ Task<> Game::InitFlow() {
     co_await locator->Get<Ads::AdsService>()->InitAsync(user->Data()->ShopUserData->IsPayer);
 
     co_await m_ServiceManager->Start();
-    user->Save(true);
+    user->SaveOrLog(/*force=*/true);
 
     const Ref<GameSceneService> scenes = locator->Get<GameSceneService>();
     co_await scenes->InitFirstScene();

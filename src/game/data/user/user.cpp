@@ -4,6 +4,7 @@
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -45,6 +46,10 @@ void User::Save(bool force) {
     m_UserDataStorage->Save(*m_Data, force);
 }
 
+void User::SaveOrLog(bool force) {
+    RunLogged("The player's data was not saved", [&] { Save(force); });
+}
+
 void User::ClearAllData() {
     m_UserDataStorage->Clear();
     Preferences::DeleteAll();
@@ -57,7 +62,7 @@ void User::CheckInitSetup() {
         common->SetCurrentCharacter(settings->StartingCharacterID);
         common->AddUnlockedCharacters(FreeCharacters(*settings));
     }
-    Save();
+    SaveOrLog();
 }
 
 void User::DownscaleTempUpdateTiers() {
@@ -66,7 +71,7 @@ void User::DownscaleTempUpdateTiers() {
     for (const auto& track : {common->MaxMultiplierTier(), common->KickForceTier(), common->RunSpeedTier()})
         changed |= track->DownScaleTempTier();
     if (changed)
-        Save();
+        SaveOrLog();
 }
 
 } // namespace Quenwick::User

@@ -33,6 +33,8 @@ public:
     Engine::Task<> InitAsync();
     /// A failure to write is thrown; the next save makes up for it.
     void Save(bool force = false);
+    /// The same for a caller that has more to do: a failure is logged, so that a full disk does not stop the game.
+    void SaveOrLog(bool force = false);
     /// Deletes what is stored, the preferences included. The modules in memory stay as they are.
     void ClearAllData();
 

@@ -100,7 +100,7 @@ Task<> GameplayDirector::BuildLevel() {
 Task<> GameplayDirector::SetPlayerCharacter(Settings::PlayerCharacterSettingsID id) {
     co_await m_PlayerController->SetCharacter(id);
     m_User->Data()->CommonData->SetCurrentCharacter(id);
-    m_User->Save(false);
+    m_User->SaveOrLog();
 
     const bool isRunOn = m_GameplayState == GameplayState::Dead || m_GameplayState > GameplayState::Ready;
     const bool isThemeBuilt =
@@ -180,7 +180,7 @@ Task<> GameplayDirector::ProcessWin() {
     const auto progress = m_User->Data()->CommonData;
     progress->AddLevel(1);
     progress->AddCoins(statistics.FinalCoins);
-    m_User->Save(false);
+    m_User->SaveOrLog();
 
     Messages::Publish(ChannelId::Gameplay::LEVEL_END, statistics);
     ResetGame();

@@ -64,7 +64,7 @@ void MainMenuScreen::Initialize(Ref<IContext> context) {
     m_AdsService = context->Locator()->Get<Ads::IAdsService>();
     m_GameSceneService = context->Locator()->Get<::Game::Services::GameSceneService>();
     Messages::Subscribe(ChannelId::CURRENCY_CHANGED, {this, &MainMenuScreen::RefreshSkinNotification});
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 void MainMenuScreen::DeInitialize() {

@@ -75,7 +75,7 @@ void OptionsScreen::OnHide(bool /*stayOnStack*/, bool /*isOnTop*/) {
     for (const Ref<VelmorToggleWidget>& toggle : m_OptionToggles)
         toggle->OnStateChanged.Remove({this, &OptionsScreen::OptionsChanged});
     if (m_OptionsChanged)
-        m_User->Save();
+        m_User->SaveOrLog();
 }
 
 } // namespace Orvalis::Game::Gui

@@ -67,7 +67,7 @@ void QuestsMenuScreen::OnShow(bool /*isOnTop*/) {
 }
 
 void QuestsMenuScreen::OnCleanUp() {
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 void QuestsMenuScreen::ShowTab(QuestPeriod period) {

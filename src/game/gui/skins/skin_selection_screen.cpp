@@ -136,7 +136,7 @@ Task<> SkinSelectionScreen::OnBuyClicked() {
         m_NotEnoughCoinsSound.PlayOnMainController();
         co_return;
     }
-    m_User->Save();
+    m_User->SaveOrLog();
     m_NewSkinUnlockBoughtSound.PlayOnMainController();
     m_BuyButton->SetInteractable(false);
     SetActiveWidget(nullptr);

@@ -97,7 +97,7 @@ void UpdateTierWidget::UpdateTier(bool payForTier) {
     if (!track->BuyNextTier(payForTier))
         return;
     Messages::Publish(ChannelId::UPGRADE_BOUGHT, *track);
-    m_User->Save();
+    m_User->SaveOrLog();
     Celebrate();
     RefreshWidget();
 }

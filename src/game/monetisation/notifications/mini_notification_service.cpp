@@ -98,7 +98,7 @@ void MiniNotificationService::OnBadgesChanged(bool saveUser) {
 
 Task<> MiniNotificationService::SaveUser() {
     co_await NextFrame();
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 Task<> MiniNotificationService::AddAfterDelay(int id) {

@@ -43,7 +43,7 @@ void AdsOfferwallCreditsService::Store(int credits) {
     const auto data = m_User->Data()->CommonData;
     data->OfferwallCreditsToAdd = credits;
     data->MarkAsDirty();
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 } // namespace Orvalis::Game::Ads

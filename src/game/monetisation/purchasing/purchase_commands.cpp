@@ -47,7 +47,7 @@ Task<ProductPurchase> ProductPurchaseCommand::DoPurchase(ShopProductSettingsId p
         co_return purchase;
 
     if (co_await TryGrant(productSettingsId.GetSettings()))
-        m_User->Save();
+        m_User->SaveOrLog();
     else
         purchase.Status = PurchaseStatus::Failed;
     co_return purchase;
@@ -72,7 +72,7 @@ Task<> ProcessConsumeReadyPurchases::GrantWaitingPurchases() {
             co_await TryGrant(id->GetSettings());
     }
     if (!products.empty())
-        m_User->Save();
+        m_User->SaveOrLog();
 }
 
 void HasOutstandingPurchasesToConsume::SetContexts(const Ref<ILocator>& locator) {

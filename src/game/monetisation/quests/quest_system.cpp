@@ -70,7 +70,7 @@ Task<std::int64_t> QuestSystem::ClaimReward(Ref<Quest> quest, bool isDoubleRewar
 
     StoredQuests().QuestChanged();
     m_MiniNotificationService->RemoveMiniNotification(m_NotificationId, quest->ID(), /*saveUser*/ true);
-    m_User->Save();
+    m_User->SaveOrLog();
     co_return isDoubleReward ? 2 * kReward : kReward;
 }
 
@@ -81,7 +81,7 @@ void QuestSystem::QuestProgressed(Quest&) {
 void QuestSystem::QuestFinished(Quest& quest) {
     m_MiniNotificationService->AddMiniNotification(m_NotificationId, quest.ID(), /*saveUser*/ true);
     StoredQuests().QuestChanged();
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 void QuestSystem::CreateQuests() {
@@ -92,7 +92,7 @@ void QuestSystem::CreateQuests() {
         StoredQuests().AddQuest(m_Period, quest);
         m_Quests.emplace_back(quest);
     }
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 User::DataModules::QuestUserData& QuestSystem::StoredQuests() const {
@@ -101,7 +101,7 @@ User::DataModules::QuestUserData& QuestSystem::StoredQuests() const {
 
 void DailyQuestSystem::ResetQuests() {
     QuestSystem::ResetQuests();
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 Ref<PeriodQuestSettingsCollection> DailyQuestSystem::FindSettings() const {

@@ -44,7 +44,7 @@ Task<> ShowRateUsCommand::AskForRating() {
     else
         ++data->RateUsDialogShowCount;
     data->MarkAsDirty();
-    m_User->Save();
+    m_User->SaveOrLog();
 
     if (rated && screen->Stars() >= kFewestStarsForStore)
         Device::OpenUrl(Quenwick::Settings::SettingsManager::GeneralSettings()->StoreUrl());

@@ -47,7 +47,7 @@ void AudioService::MuteMusic(bool mute, bool saveUser) {
     if (!saveUser)
         return;
     m_User->Data()->CommonData->SetAudioMuteAll(mute);
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 void AudioService::MuteSFX(bool mute, bool saveUser) {
@@ -55,7 +55,7 @@ void AudioService::MuteSFX(bool mute, bool saveUser) {
     if (!saveUser)
         return;
     m_User->Data()->CommonData->SetSoundMuteAll(mute);
-    m_User->Save();
+    m_User->SaveOrLog();
 }
 
 } // namespace Orvalis::Game::Services

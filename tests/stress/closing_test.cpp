@@ -1,0 +1,68 @@
+#include "engine/runtime/file.h"
+
+#include "stress/stress_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+class Closing : public StressTest {
+protected:
+    pid_t StartTheProgram() const {
+        const pid_t program = fork();
+        if (program == 0) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            execl(PROGRAM_PATH, PROGRAM_PATH, "--size", "200x360", "--data-dir", Folder().c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        return program;
+    }
+
+    /// From just before its window opens, the program takes SIGTERM as it takes the window's close button.
+    static bool ListensForClosing(pid_t program) {
+        constexpr std::string_view kCaught = "SigCgt:";
+        const std::string status = File::Read(fmt::format("/proc/{}/status", program)).value();
+        const auto signals = std::stoull(status.substr(status.find(kCaught) + kCaught.size()), nullptr, 16);
+        return (signals >> (SIGTERM - 1) & 1) != 0;
+    }
+};
+
+TEST_F(Closing, InAnyFrameOfTheStartUpIsClean) {
+    bool reachedTheMenu = false;
+    for (int frames = 0; !reachedTheMenu; frames += 1 + frames / Amount(8, 1'000)) {
+        SCOPED_TRACE(frames);
+        ASSERT_LT(frames, 1'000);
+        Game().Step(frames);
+        reachedTheMenu = Game().TopScreenName() == "MainMenuScreen" && Game().IsInputFree();
+        Game().Quit();
+        // Services that are still starting refuse to be shut down, and go with the application.
+        EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::HasSubstr("Was not fully Initialized")));
+        Quit();
+    }
+}
+
+TEST_F(Closing, TheProgramExitsWithStatusZero) {
+    for (int round = 0; round < Amount(4, 40); ++round) {
+        const pid_t program = StartTheProgram();
+        ASSERT_GT(program, 0);
+        int status = 0;
+        while (!ListensForClosing(program)) {
+            ASSERT_EQ(waitpid(program, &status, WNOHANG), 0) << "the program ended by itself";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(round * std::chrono::milliseconds(Amount(250, 100)));
+        kill(program, SIGTERM);
+        waitpid(program, &status, 0);
+        EXPECT_EQ(status, 0) << "in round " << round;
+    }
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "game/data/modules/common_user_data.h"
+#include "game/gameplay/run/gameplay_director.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+
+#include "stress/stress_test.h"
+
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+constexpr int kFirstEndlessLevel = 5;
+constexpr const char* kOneCharacterOfEachTheme[] = {"Surfer", "Ninja", "Kid"};
+
+double HeapMegabytes() {
+#if __has_feature(address_sanitizer)
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const std::size_t bytes = mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+    return static_cast<double>(bytes) / 1e6;
+}
+
+class Endurance : public StressTest {
+protected:
+    struct Usage {
+        double Components;
+        double Megabytes;
+    };
+
+    /// Plays the same levels in each theme, and measures back in the menu.
+    Usage PlayALap() {
+        for (const std::string name : kOneCharacterOfEachTheme) {
+            const auto character = Assets::Load<Settings::PlayerCharacterSettings>("Settings/PlayerCharacters/" + name);
+            Data().CommonData->AddLevel(kFirstEndlessLevel - Data().CommonData->Level());
+            const auto director = Game().Service<Gameplay::GameplayDirector>();
+            director->SetPlayerCharacter(Settings::PlayerCharacterSettingsID(character->GetGuid())).Forget();
+            for (int level = 0; level < Amount(1, 10); ++level)
+                PlayALevel();
+        }
+        Play("seconds:5");
+        const Usage usage{static_cast<double>(Scenes::FindComponents<Component>(Inactive::Include).size()),
+                          HeapMegabytes()};
+        fmt::print("After {} levels: {} components, {:.2f} MB of heap\n", m_Levels, usage.Components, usage.Megabytes);
+        return usage;
+    }
+
+    void PlayALevel() {
+        Play(kStartRun);
+        if (IsLongRun())
+            Graphics::Screenshot();
+        Play("steer:well back:menu");
+        ++m_Levels;
+    }
+
+    int m_Levels = 0;
+};
+
+TEST_F(Endurance, ObjectsAndMemoryAreFlatAfterTheFirstLapOfTheThemes) {
+    m_Options.FramesPerSecond = 20;
+    if (IsLongRun())
+        m_Options.Launch.Output = App::Output::Offscreen;
+    Play("back:menu");
+
+    const Usage first = PlayALap();
+    Usage last = first;
+    for (int lap = 1; lap < Amount(3, 7); ++lap)
+        last = PlayALap();
+
+    // Levels are laid out at random, so a pool may still meet a slightly larger demand.
+    EXPECT_LT(last.Components, first.Components * 1.05);
+    EXPECT_LT(last.Megabytes, first.Megabytes * 1.05);
+}
+
+} // namespace

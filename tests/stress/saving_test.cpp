@@ -1,0 +1,144 @@
+#include "game/data/modules/common_user_data.h"
+#include "game/data/modules/currency_data.h"
+#include "game/data/user_fixture.h"
+
+#include "engine/math/random.h"
+#include "engine/platform/preferences.h"
+
+#include "stress/failing_calls.h"
+#include "stress/stress_test.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <set>
+#include <thread>
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+using Quenwick::User::DataModules::Currency;
+
+namespace {
+
+class FailedSave : public UserTest {
+protected:
+    /// Saves one more coin while the call of that number fails. Returns its name; empty if the save makes fewer calls.
+    std::string SaveWithFailure(int number, int error) {
+        const std::int64_t before = Common().Coins();
+        Common().AddCoins(1);
+        bool reported = false;
+        std::string call;
+        {
+            const auto calls = FailingCalls::One(number, error);
+            try {
+                m_User->Save();
+            } catch (const std::system_error&) {
+                reported = true;
+            }
+            call = calls.Failed();
+        }
+
+        LoadUser();
+        EXPECT_THAT(Common().Coins(), AnyOf(before + 1, reported ? before : before + 1)) << call << " " << error;
+        return call;
+    }
+};
+
+TEST_F(FailedSave, WhicheverCallFailsTheNextLaunchFindsTheOldOrTheNewState) {
+    std::set<std::string> failed;
+    for (const bool isFirstSave : {true, false}) {
+        for (const int error : {EIO, ENOSPC, EACCES, EINTR}) {
+            for (int number = 0;; ++number) {
+                if (isFirstSave) {
+                    std::filesystem::remove_all(SavePath().parent_path());
+                    LoadUser();
+                }
+                const std::string call = SaveWithFailure(number, error);
+                if (call.empty())
+                    break;
+                failed.insert(call);
+            }
+        }
+    }
+    EXPECT_THAT(failed, UnorderedElementsAre("stat", "mkdir", "open", "write", "fsync", "close", "rename"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(SavePath().parent_path())), 1) << "no litter";
+}
+
+class Saving : public StressTest {
+protected:
+    static constexpr const char* kTally = "tally";
+
+    int Gems() {
+        const auto& values = Data().CurrencyData->CurrencyValues();
+        return values.empty() ? 0 : values.front().Value;
+    }
+
+    /// In every frame it saves one more gem, then the same number as a preference, and then reports that number.
+    [[noreturn]] void PlayUntilKilled(std::atomic<int>& saved) {
+        try {
+            Play(kStartRun);
+            Game().OnFrame = [&] {
+                Data().CurrencyData->Add(Currency::Gem, 1);
+                User()->Save(/*force=*/true);
+                Preferences::SetInt(kTally, Gems());
+                saved = Gems();
+            };
+            while (true)
+                Play(fmt::format("steer:well {}", kStartRun));
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+};
+
+TEST_F(Saving, AKillAtAnyMomentLeavesTheOldOrTheNewState) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& saved = *new (shared) std::atomic<int>;
+    RandomStream random(1);
+    m_Options.FramesPerSecond = 20;
+
+    for (int round = 0; round < Amount(8, 200); ++round) {
+        saved = 0;
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0)
+            PlayUntilKilled(saved);
+
+        int status = 0;
+        while (saved == 0) {
+            ASSERT_EQ(waitpid(player, &status, WNOHANG), 0) << "the game ended by itself";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, Amount(50'000, 500'000))));
+        kill(player, SIGKILL);
+        waitpid(player, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        Play("wait:MainMenuScreen");
+        EXPECT_THAT(Gems() - saved, AnyOf(0, 1));
+        EXPECT_THAT(Preferences::GetInt(kTally) - saved, AnyOf(0, 1));
+        Quit();
+    }
+    munmap(shared, sizeof(std::atomic<int>));
+}
+
+TEST_F(Saving, TheGameGoesOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
+    {
+        const auto calls = FailingCalls::FullDisk();
+        Play(kStartRun);
+        Play("steer:well wait:WinScreen back:menu");
+        EXPECT_THAT(Game().TakeErrors(), AllOf(Contains(HasSubstr("not saved")), Each(HasSubstr("No space left"))));
+    }
+    Play(kStartRun);
+    Play("steer:well wait:WinScreen back:menu");
+    Quit();
+
+    Play("wait:MainMenuScreen");
+    EXPECT_EQ(Data().CommonData->Level(), 2);
+}
+
+} // namespace
