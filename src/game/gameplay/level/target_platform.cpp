@@ -36,12 +36,15 @@ void TargetPlatform::Fields(FieldList& fields) {
     fields.Add("m_BaseMaterial", m_BaseMaterial);
     fields.Add("m_WinMaterial", m_WinMaterial);
     fields.Add("m_TextMesh", m_TextMesh);
+    fields.Add("m_WinLabel", m_WinLabel);
     fields.Add("m_Confetti", m_Confetti);
 }
 
 void TargetPlatform::SetupMultiplier(float multiplier) {
     m_Multiplier = multiplier;
-    m_TextMesh->SetText(Format("x{0:0.0}", multiplier));
+    const std::string label = Format("x{0:0.0}", multiplier);
+    m_TextMesh->SetText(label);
+    m_WinLabel->SetText(label);
 }
 
 void TargetPlatform::SetRowColor(const Color& color) {
@@ -60,6 +63,7 @@ void TargetPlatform::ResetPlatform() {
 
     m_Renderer->SetSharedMaterial(m_OwnMaterial);
     SetColor(kWhite);
+    m_WinLabel->SetEnabled(false);
     for (const Ref<ParticleSystem>& confetti : m_Confetti)
         confetti->Stop();
     const Vector3 position = GetTransform()->LocalPosition();
@@ -74,6 +78,7 @@ Task<> TargetPlatform::DarkBlink() {
 
 void TargetPlatform::StartCelebration() {
     m_Renderer->SetSharedMaterial(m_WinMaterial);
+    m_WinLabel->SetEnabled(true);
     m_Tween = Sequence(this)
                   .Append(Blink(kWhite, kWinnerBlink, kWinnerEnd))
                   .Join(Tweens::LocalMove(GetTransform(), Axis::Y, kWinHeight, kRiseTime).SetEase(Ease::OutExpo));

@@ -53,6 +53,8 @@ private:
     Engine::Ref<Engine::Material> m_BaseMaterial;
     Engine::Ref<Engine::Material> m_WinMaterial;
     Engine::Ref<Engine::TextMesh> m_TextMesh;
+    /// Repeats the label on the side of the lifted winner, where the enemy cannot cover it.
+    Engine::Ref<Engine::TextMesh> m_WinLabel;
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_Confetti;
 
     std::shared_ptr<Engine::Material> m_OwnMaterial;

@@ -1,5 +1,6 @@
 #include "game/gameplay/objects/speed_booster.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/serialization/codecs.h"
 #include "game/gameplay/player/player_controller.h"
 
@@ -10,12 +11,15 @@ namespace Gameplay {
 void SpeedBooster::Fields(FieldList& fields) {
     fields.Add("m_Triggers", m_Triggers);
     fields.Add("m_Sound", m_Sound);
+    fields.Add("m_Effect", m_Effect);
 }
 
 void SpeedBooster::OnTrapTriggerEnter(TrapTrigger&, Collider& other) {
     if (const auto player = other.GetComponent<PlayerController>()) {
         player->BoostSpeed().Increment();
         m_Sound.PlayOnMainController();
+        if (m_Effect)
+            m_Effect->Play();
     }
 }
 

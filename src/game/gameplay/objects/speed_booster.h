@@ -3,6 +3,10 @@
 #include "framework/audio/audio_action_settings_id.h"
 #include "game/gameplay/objects/triggered_object.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Gameplay {
 
 /// Raises the boost meter of the player who runs over it.
@@ -14,6 +18,7 @@ public:
 
 private:
     Music::AudioActionSettingsId m_Sound;
+    Engine::Ref<Engine::ParticleSystem> m_Effect;
 };
 
 } // namespace Gameplay
