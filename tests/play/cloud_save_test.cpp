@@ -102,6 +102,23 @@ TEST_F(CloudSave, TheNewerCopyWinsInBothDirections) {
     EXPECT_EQ(CoinsAtMenu(), 157);
 }
 
+TEST_F(CloudSave, TheNextSaveMakesUpForAFailedWriteInBothCopies) {
+    Launch("phone");
+    Earn(100);
+    const std::filesystem::path file = LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(Earn(5), std::system_error);
+    std::filesystem::remove(file);
+
+    Game().RunFor(130); // past the pause between two unforced writes to the server
+    Player().Save();
+    Game().Step(2);
+    EXPECT_THAT(File::Read(file).value(), testing::HasSubstr(R"("m_Coins":105,)"));
+    Launch("tablet");
+    EXPECT_EQ(CoinsAtMenu(), 105);
+}
+
 TEST_F(CloudSave, ATieKeepsTheLocalCopy) {
     Launch("phone");
     Earn(100);
@@ -133,6 +150,7 @@ TEST_F(CloudSave, AnUnreadableCloudCopyLeavesTheLocalCopyAndItsCounter) {
         {"d", encoded("no module")},
         {"d", "not Base64!"},
         {"d", ""},
+        {"d", encoded("\n")},
         {"c", "many"},
     };
     Launch("phone");

@@ -1,14 +1,18 @@
 #include "game/channel_id.h"
 #include "game/data/modules/common_user_data.h"
+#include "game/data/user/local_storage.h"
 #include "game/data/user/user.h"
+#include "game/data/user/user_data_local_storage.h"
 #include "game/gui/dialogs/ok_dialog_screen.h"
 #include "game/gui/dialogs/rate_us_screen.h"
 #include "game/gui/dialogs/select_profile_screen.h"
 #include "game/gui/options/audio_toggle_widgets.h"
+#include "game/gui/options/options_screen.h"
 #include "game/gui/widgets/user_coins_widget.h"
 
 #include "engine/platform/display.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -44,6 +48,32 @@ TEST_F(DialogsTest, MutingTheMusicSurvivesARestart) {
     EXPECT_FALSE(Find<ToggleMusicWidget>("Music")->IsOn());
     EXPECT_TRUE(Find<ToggleSFXWidget>("Sound")->IsOn());
     EXPECT_TRUE(Game().Service<Orvalis::Game::Services::AudioService>()->MusicMuted());
+}
+
+TEST_F(DialogsTest, TheOptionsSaveOnClosingOnlyIfASwitchWasMoved) {
+    using namespace Quenwick::User;
+    for (const bool movesSwitch : {true, false}) {
+        Play("tap:m_OptionsButton wait:OptionsScreen");
+        if (movesSwitch)
+            Play("tap:ToggleSFXWidget.m_HandleButton");
+        Game().Service<User>()->Data()->CommonData->MarkAsDirty();
+        LocalStorage::Clear(UserDataLocalStorage::kFileId);
+
+        Play("key:Escape wait:MainMenuScreen");
+        EXPECT_EQ(LocalStorage::Exists(UserDataLocalStorage::kFileId), movesSwitch);
+    }
+}
+
+TEST_F(DialogsTest, TheLanguageListOffersOnlyWhatIsSupported) {
+    Play("tap:m_OptionsButton wait:OptionsScreen");
+    const auto list = Find<Dropdown>("Language");
+    list->GetGameObject()->SetActive(true);
+    Game().TopScreen().As<OptionsScreen>()->SetupLanguage();
+    EXPECT_EQ(list->Options(), OptionsScreen::GetSupportedLanguages());
+
+    OptionsScreen::ChangeLanguage("Whale song");
+    EXPECT_EQ(list->Options().at(list->Value()), OptionsScreen::GetCurrentLanguage());
+    EXPECT_THROW(OptionsScreen::OnLanguageChange(-1), std::out_of_range);
 }
 
 TEST_F(DialogsTest, AMessageDropsInFromAboveTheScreenAndClosesOnItsButton) {
@@ -95,6 +125,15 @@ TEST_F(DialogsTest, TheGoldCounterFollowsAtOnce) {
     common->AddCoins(12345 - common->Coins());
     const auto counter = Game().TopScreen()->GetComponentInChildren<::Gui::Widgets::UserCoinsWidget>();
     EXPECT_EQ(counter->GetComponentInChildren<Text>()->GetText(), "12,345");
+}
+
+TEST_F(DialogsTest, TheSkinBadgeShowsWhileTheNextSkinIsAffordable) {
+    const auto common = Game().Service<Quenwick::User::User>()->Data()->CommonData;
+    const auto badge = Find<Transform>("SkinBadge")->GetGameObject();
+    common->AddCoins(common->GetNextSkinToUnlock().value().Price - common->Coins());
+    EXPECT_TRUE(badge->IsActiveSelf());
+    common->AddCoins(-1);
+    EXPECT_FALSE(badge->IsActiveSelf());
 }
 
 } // namespace

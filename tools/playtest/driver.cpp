@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 namespace Playtest {
@@ -62,13 +63,18 @@ Driver::Driver(const Options& options)
 
 void Driver::Run(std::string_view steps) {
     std::istringstream words{std::string(steps)};
-    for (std::string step; words >> step;) {
-        try {
-            RunStep(*this, step);
-        } catch (const std::exception& error) {
-            const std::string cause = m_Errors.empty() ? "" : "; first error: " + m_Errors.front();
-            throw StepFailure(fmt::format("{}: {} ({}{})", step, error.what(), Summary(), cause));
-        }
+    for (std::string step; words >> step;)
+        RunOne(step);
+}
+
+void Driver::RunOne(std::string_view step) {
+    try {
+        if (Application::IsQuitRequested())
+            throw StepFailure("the game has quit");
+        RunStep(*this, step);
+    } catch (const std::exception& error) {
+        const std::string cause = m_Errors.empty() ? "" : "; first error: " + m_Errors.front();
+        throw StepFailure(fmt::format("{}: {} ({}{})", step, error.what(), Summary(), cause));
     }
 }
 
@@ -83,7 +89,10 @@ void Driver::Step(int frames) {
 }
 
 void Driver::RunFor(double seconds) {
-    Step(static_cast<int>(std::lround(seconds / FrameTime())));
+    const double frames = std::round(seconds / FrameTime());
+    if (frames > std::numeric_limits<int>::max())
+        throw StepFailure("that is too long a time");
+    Step(static_cast<int>(frames));
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, std::string_view awaited, double seconds) {

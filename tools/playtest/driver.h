@@ -43,6 +43,8 @@ public:
 
     /// Carries out steps such as "wait:MainMenuScreen tap:m_OptionsButton"; steps.cpp has them all.
     void Run(std::string_view steps);
+    /// One step, whose argument may hold spaces. No step can follow the player's quitting.
+    void RunOne(std::string_view step);
 
     void Step(int frames = 1);
     void RunFor(double seconds);

@@ -40,7 +40,7 @@ Script ReadScript(CLI::App& command, int argc, char** argv) {
     if (!launch.VirtualStart)
         throw CLI::ValidationError("--now", "expected a date such as 2025-03-10T15:00:00Z");
     launch.Screen = {.Width = size[0], .Height = size[1], .Samples = kScreenshotSamples};
-    if (std::ranges::any_of(script.Steps, [](const std::string& step) { return step.find("shot:") != step.npos; }))
+    if (std::ranges::any_of(script.Steps, [](const std::string& step) { return step.starts_with("shot:"); }))
         launch.Output = App::Output::Offscreen;
     return script;
 }
@@ -50,7 +50,7 @@ bool Play(const Script& script) {
     bool succeeded = true;
     try {
         for (const std::string& step : script.Steps)
-            driver.Run(step);
+            driver.RunOne(step);
     } catch (const Playtest::StepFailure& failure) {
         std::cerr << "playtest: " << failure.what() << '\n';
         succeeded = false;

@@ -61,6 +61,8 @@ void PressKey(Driver& driver, std::string_view name) {
 
 /// The element that a field of the top screen, or of a component on it, refers to.
 Ref<Component> FindElement(const Driver& driver, std::string_view owner, std::string_view field) {
+    if (!driver.TopScreen())
+        throw StepFailure("no screen is up yet");
     for (const auto& component : driver.TopScreen()->GetComponentsInChildren<Component>()) {
         const Component& candidate = *component;
         if (!owner.empty() && TypeName(typeid(candidate)) != owner)

@@ -55,7 +55,7 @@ bool LocalAdMediation::IsInterstitialCapped(const std::string& placement) const 
 }
 
 void LocalAdMediation::ShowInterstitial(const std::string& placement) {
-    if (!m_HasInterstitial || m_OpenAd)
+    if (!m_HasInterstitial || IsBusy())
         return;
     Trace("interstitial for " + placement);
     m_HasInterstitial = false;
@@ -66,8 +66,10 @@ void LocalAdMediation::ShowInterstitial(const std::string& placement) {
 }
 
 void LocalAdMediation::ShowRewardedVideo(const std::string& placement) {
-    if (!m_OpenAd && !std::exchange(m_VideoRequested, true))
-        PlayVideo(placement).Forget();
+    if (IsBusy())
+        return;
+    m_VideoRequested = true;
+    PlayVideo(placement).Forget();
 }
 
 Task<> LocalAdMediation::PlayVideo(std::string placement) {

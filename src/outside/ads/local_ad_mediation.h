@@ -47,6 +47,9 @@ public:
     void Cap(const std::string& placement) { m_Capped.insert(placement); }
 
 private:
+    /// Whether a full-screen ad is up or on its way. There is room for only one.
+    bool IsBusy() const { return m_OpenAd || m_VideoRequested; }
+
     Engine::Task<> FetchInterstitial();
     Engine::Task<> PlayVideo(std::string placement);
     Engine::Task<> FetchBanner();

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scene.h"
 
 #include "support/engine_test.h"
 
@@ -118,6 +119,15 @@ TEST_F(AdsTest, EscapeClosesAVideoWithoutItsRewardAndDoesNotReachTheGame) {
     PressEscape();
     EXPECT_FALSE(m_Network->OpenAd());
     EXPECT_THAT(m_Calls, ElementsAre("closed"));
+}
+
+TEST_F(AdsTest, NoInterstitialOpensUnderAVideoThatIsOnItsWay) {
+    Start();
+    ShowVideo();
+    m_Ads->ShowInterstitial("", "");
+    RunFor(4);
+    EXPECT_THAT(m_Calls, ElementsAre("reward", "closed"));
+    EXPECT_FALSE(Scenes::FindComponent<Outside::TestAdPanel>());
 }
 
 TEST_F(AdsTest, OneShowRunsAtMostOneOfRewardAndFailureOnce) {

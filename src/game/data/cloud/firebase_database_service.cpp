@@ -3,6 +3,8 @@
 #include "game/data/cloud/firebase_utils.h"
 #include "game/data/cloud/json_builder.h"
 
+#include "framework/userdata/data_manager.h"
+
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
@@ -100,7 +102,9 @@ Task<std::optional<FirebaseUserData>> FirebaseDatabaseService::LoadProfileAsync(
         co_return std::nullopt;
 
     try {
-        if (FirebaseUserData record = FirebaseUserData::Parse(*json); !record.Data().empty())
+        // A text without a module would load as a new player.
+        FirebaseUserData record = FirebaseUserData::Parse(*json);
+        if (!DataModules::DataManager::GetLines(record.Data(), /*removeEmptyLines=*/true).empty())
             co_return record;
     } catch (const std::exception& error) {
         LogWarning("The cloud record cannot be read: {:.200}", error.what());

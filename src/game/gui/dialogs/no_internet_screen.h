@@ -2,8 +2,15 @@
 
 #include "game/gui/sliding_screen.h"
 
+#include "framework/core/dependencies/lifecycle.h"
+
 namespace Gui::Screens {
 
-class NoInternetScreen final : public SlidingScreenView<NoInternetScreen> {};
+/// Only tells the news. Whoever shows it finds out, once it has closed, whether the internet is back.
+class NoInternetScreen final : public SlidingScreenView<NoInternetScreen>, public Framework::Core::IInitializable<> {
+public:
+    void Initialize(Engine::Ref<Framework::Core::IContext>) override {}
+    void DeInitialize() override {}
+};
 
 } // namespace Gui::Screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 
 #include "engine/math/color.h"
@@ -24,9 +25,11 @@ struct BadgeTheme {
 };
 
 /// One level on the level bar: its number or, once it is done, a check mark.
-class LevelBadgeWidget final : public Framework::Screens::ScreenWidget {
+class LevelBadgeWidget final : public Framework::Screens::ScreenWidget, public Framework::Core::IInitializable<> {
 public:
     void Fields(Engine::FieldList& fields) override;
+    void Initialize(Engine::Ref<Framework::Core::IContext>) override {}
+    void DeInitialize() override {}
 
     void SetLevelState(LevelState state, int levelID);
     void SetBadgeVisual(bool isDone, const Engine::Ref<Engine::Sprite>& badgeSprite, const Engine::Color& tint,

@@ -16,6 +16,8 @@ class IronSourceAdsImplementation final : public Engine::Object, public IAdsSDKI
 public:
     IronSourceAdsImplementation();
 
+    IAdsSDKImplementation& m_Implementation() { return *this; }
+
     void Initialize(const std::string& appKey, const std::string& userId, bool debugMode) override;
     void DeInitialize() override;
     void OnApplicationPause(bool pause) override;

@@ -30,8 +30,8 @@ void AudioService::Initialize(Ref<Framework::Core::IContext> context) {
 }
 
 void AudioService::OnStart() {
-    MuteMusic(MusicMuted(), false);
-    MuteSFX(SFXMuted(), false);
+    MuteMusic(MusicMuted(), /*saveUser*/ false);
+    MuteSFX(SFXMuted(), /*saveUser*/ false);
 }
 
 bool AudioService::MusicMuted() const {
