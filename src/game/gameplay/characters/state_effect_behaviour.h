@@ -18,7 +18,7 @@ public:
     void OnStateExit(Engine::Animator& animator) override;
 
 private:
-    /// The name of a particle system's object below the animator. Figures share controllers, so one may lack it.
+    /// The name of a particle system's object below the animator. Without one there is only the shake.
     std::string m_Effect;
     /// A share of the state's clip.
     float m_Time = 0;
