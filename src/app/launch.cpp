@@ -1,7 +1,13 @@
 #include "app/launch.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/globals.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
+#include "engine/platform/run_loop.h"
+#include "engine/runtime/clock.h"
+#include "engine/scene/scene.h"
 #include "game/game_types.h"
-
 #include "outside/ads/local_ad_mediation.h"
 #include "outside/ads/local_offerwall.h"
 #include "outside/analytics/local_analytics.h"
@@ -11,14 +17,6 @@
 #include "outside/notifications/local_notification_centre.h"
 #include "outside/prices/local_product_prices.h"
 #include "outside/sign_in/local_sign_in.h"
-
-#include "engine/audio/audio.h"
-#include "engine/core/globals.h"
-#include "engine/platform/data_folder.h"
-#include "engine/platform/device.h"
-#include "engine/platform/run_loop.h"
-#include "engine/runtime/clock.h"
-#include "engine/scene/scene.h"
 
 using namespace Engine;
 

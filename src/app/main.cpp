@@ -1,5 +1,4 @@
 #include "app/launch.h"
-
 #include "engine/platform/data_folder.h"
 
 #include <CLI/CLI.hpp>

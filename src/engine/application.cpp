@@ -5,8 +5,8 @@
 #include "engine/core/globals.h"
 #include "engine/core/task_state.h"
 #include "engine/core/time.h"
-#include "engine/engine.h"
 #include "engine/math/random.h"
+#include "engine/modules.h"
 #include "engine/scene/lifecycle.h"
 
 #include <utility>
@@ -30,7 +30,7 @@ std::filesystem::path DefaultAssetFolder() {
 Application::Application(const ApplicationOptions& options) {
     AssetFiles::AddRoot(options.AssetFolder);
     Random() = RandomStream(options.Seed);
-    InstallEngine();
+    InstallModules();
 }
 
 Application::~Application() {
@@ -71,10 +71,6 @@ void Application::SetFocused(bool focused) {
 
 bool Application::IsPaused() {
     return Global<Status>().Paused || Global<Status>().Cover;
-}
-
-bool Application::IsFocused() {
-    return Global<Status>().Focused;
 }
 
 void Application::Quit() {

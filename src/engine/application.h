@@ -35,7 +35,6 @@ public:
     /// from the next frame on it stands still: only real time passes, and `onFrame` runs in place of its phases.
     static void SetCover(Action onFrame);
     static bool IsPaused();
-    static bool IsFocused();
 
     /// Asks whoever steps the application to stop after this frame.
     static void Quit();

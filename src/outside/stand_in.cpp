@@ -9,14 +9,14 @@ using namespace Engine;
 
 namespace Outside {
 
-void StandIn::Release(size_t index) {
+void StandIn::Release(std::size_t index) {
     const int request = m_Waiting.at(index);
     std::erase(m_Waiting, request);
 }
 
 Task<bool> StandIn::RoundTrip() {
     const int request = ++m_RequestCount;
-    const int64_t sentIn = Time::Frame();
+    const std::int64_t sentIn = Time::Frame();
     m_Waiting.push_back(request);
 
     const auto isReleased = [&] { return std::ranges::count(m_Waiting, request) == 0; };

@@ -16,9 +16,9 @@ public:
     /// While set, requests wait until they are released one by one.
     void SetStalled(bool stalled) { m_Stalled = stalled; }
 
-    size_t WaitingCount() const { return m_Waiting.size(); }
+    std::size_t WaitingCount() const { return m_Waiting.size(); }
     /// Lets one of the waiting requests, counted from the oldest, have its answer in the next frame.
-    void Release(size_t index);
+    void Release(std::size_t index);
 
 protected:
     /// The way to the service and back: `if (!co_await RoundTrip())` the request has failed.

@@ -11,7 +11,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
-#include "engine/runtime/base64.h"
+#include "engine/runtime/encoding/base64.h"
 #include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "engine/serialization/json.h"

@@ -11,7 +11,7 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/globals.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/runtime/file.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"

@@ -2,8 +2,8 @@
 
 #include "engine/math/color.h"
 #include "engine/platform/window.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
+#include "engine/render/textures/bitmap.h"
 #include "support/engine_test.h"
 
 #include <ostream>

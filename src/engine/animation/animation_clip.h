@@ -19,7 +19,7 @@ enum class WrapMode { Default, Once, Loop, PingPong, Hold };
 ///
 /// Each channel runs smoothly through the poses that name it and never overshoots one. The curves are baked into evenly
 /// spaced frames on loading, so that sampling searches nothing.
-class AnimationClip : public Object {
+class AnimationClip final : public Object {
 public:
     /// A joint's frames. A channel that the clip leaves alone has none.
     struct Track {

@@ -1,5 +1,4 @@
-#include "engine/animation/animation_module.h"
-
+#include "engine/animation/animation_players.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_animation.h"
@@ -7,6 +6,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/modules.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/type_registry.h"

@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "engine/animation/animation_module.h"
+#include "engine/animation/animation_players.h"
 #include "engine/animation/animator_layer.h"
 #include "engine/core/globals.h"
 #include "engine/scene/transform.h"

@@ -15,7 +15,7 @@ class AnimatorLayer;
 
 /// Plays an AnimatorController on the joints below it. It owns their local poses while it is enabled: what no clip
 /// moves returns to the pose that it had in the template. Each time it is enabled it starts from the first states.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     Animator();
     ~Animator() override;

@@ -13,7 +13,7 @@ namespace Engine {
 
 /// A state machine of clips, shared by all Animators that use it; docs/assets.md has the format.
 /// Names are turned into indices on loading, so that playing looks nothing up.
-class AnimatorController : public Object {
+class AnimatorController final : public Object {
 public:
     /// The index of no parameter and of no joint.
     static constexpr int kNone = -1;

@@ -1,6 +1,6 @@
 #include "engine/animation/clip_animation.h"
 
-#include "engine/animation/animation_module.h"
+#include "engine/animation/animation_players.h"
 #include "engine/core/globals.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"

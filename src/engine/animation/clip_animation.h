@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// A clip's place and pace in one ClipAnimation.
-class ClipState : public Object {
+class ClipState final : public Object {
 public:
     explicit ClipState(Ref<AnimationClip> clip) : m_Clip(std::move(clip)) {}
 
@@ -35,7 +35,7 @@ private:
 
 /// Holds clips by name and plays one at a time on the objects below it, without fades, by the clip's wrap mode.
 /// An event receiver may restart, stop or destroy it.
-class ClipAnimation : public Component {
+class ClipAnimation final : public Component {
 public:
     void Fields(FieldList& fields) override;
     void OnAfterDeserialize() override;

@@ -11,8 +11,8 @@ class Transform;
 
 /// Where one joint is, relative to its parent.
 struct JointPose {
-    Vector3 Position{0};
-    Quaternion Rotation{1, 0, 0, 0};
+    Vector3 Position;
+    Quaternion Rotation;
     Vector3 Scale{1};
 
     static JointPose Of(const Transform& transform);

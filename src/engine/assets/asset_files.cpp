@@ -2,13 +2,12 @@
 
 #include "engine/assets/json_includes.h"
 #include "engine/core/globals.h"
+#include "engine/runtime/file.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <variant>
 
 namespace Engine::AssetFiles {
@@ -68,12 +67,10 @@ std::string Read(const std::string& file) {
     if (const auto* text = std::get_if<std::string>(&found->second))
         return *text;
 
-    const std::ifstream stream(std::get<std::filesystem::path>(found->second), std::ios::binary);
-    if (!stream)
-        throw AssetError("Cannot read the asset file " + file);
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    std::optional<std::string> content = File::Read(std::get<std::filesystem::path>(found->second));
+    if (!content)
+        throw AssetError("The asset file " + file + " is gone");
+    return std::move(*content);
 }
 
 Json ReadJson(const std::string& path) {

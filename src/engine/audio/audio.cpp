@@ -1,20 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include "engine/application.h"
-#include "engine/assets/assets.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_mixer.h"
-#include "engine/audio/audio_source.h"
 #include "engine/audio/voice_mixer.h"
-#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/serialization/type_registry.h"
+#include "engine/platform/quiet_probe.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <vector>
@@ -25,28 +18,9 @@ namespace {
 /// About 12 ms.
 constexpr Uint16 kDeviceBufferFrames = 512;
 
-void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) {
+void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) noexcept {
     static_cast<VoiceMixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
-
-/// Discards standard error while it lives. The system's sound libraries print a page there when they find no card.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-    ~QuietStandardError() {
-        dup2(m_Original, STDERR_FILENO);
-        close(m_Original);
-    }
-
-private:
-    int m_Original = dup(STDERR_FILENO);
-};
 
 /// Drives the mixer: from the device's thread if there is a device, else from the frame loop.
 class AudioOutput {
@@ -63,7 +37,7 @@ public:
             LogWarning("No audio device, so the game is silent: {}", SDL_GetError());
     }
 
-    void Step() {
+    void AdvanceFrame() {
         m_Mixer.SetSuspended(Application::IsPaused());
         if (m_Device != 0)
             return;
@@ -84,7 +58,7 @@ public:
 
 private:
     bool TryOpenDevice() {
-        const QuietStandardError quiet;
+        const QuietProbe quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         SDL_AudioSpec format{};
@@ -111,12 +85,6 @@ private:
 
 } // namespace
 
-void InstallAudio() {
-    RegisterTypes<AudioMixer, AudioMixerGroup, AudioSource>();
-    Assets::AddImporter(".ogg", [](const std::string& file) { return std::make_shared<AudioClip>(file); });
-    FrameLoop::Add(FramePhase::Effects, [] { Global<AudioOutput>().Step(); });
-}
-
 void Audio::OpenDevice() {
     Global<AudioOutput>().OpenDevice();
 }
@@ -127,6 +95,10 @@ double Audio::DspTime() {
 
 void Audio::SetListener(std::function<void(std::span<const float>)> listener) {
     Global<AudioOutput>().Listener = std::move(listener);
+}
+
+void Audio::AdvanceFrame() {
+    Global<AudioOutput>().AdvanceFrame();
 }
 
 } // namespace Engine

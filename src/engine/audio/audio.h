@@ -5,9 +5,6 @@
 
 namespace Engine {
 
-/// Adds the audio types, the Ogg importer and the module's frame step.
-void InstallAudio();
-
 /// The application's sound output. Until a device is opened the frames drive it: nothing is heard, but sounds start,
 /// advance and end as they would, and the same way in every run. All of it stands still while the application is
 /// paused.
@@ -24,6 +21,9 @@ double DspTime();
 /// Receives each frame's mixed samples, left and right in turn, while there is no device. With no listener either,
 /// nothing is decoded or mixed.
 void SetListener(std::function<void(std::span<const float>)> listener);
+
+/// The effects phase calls this.
+void AdvanceFrame();
 
 } // namespace Audio
 } // namespace Engine

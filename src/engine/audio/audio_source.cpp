@@ -80,11 +80,6 @@ void AudioSource::LateUpdate() {
     Voices().SetGain(m_Voice, Gain());
 }
 
-void AudioSource::OnApplicationPause(bool paused) {
-    // A paused application may run no further frame, while the device goes on asking for sound.
-    Voices().SetSuspended(paused);
-}
-
 float AudioSource::Gain() const {
     return Clamp01(m_Volume) * (m_OutputGroup ? m_OutputGroup->Gain() : 1);
 }

@@ -18,7 +18,6 @@ public:
     /// Stops what plays.
     void SetClip(const Ref<AudioClip>& clip);
     /// With no group, only the source's own volume counts.
-    const Ref<AudioMixerGroup>& OutputGroup() const { return m_OutputGroup; }
     void SetOutputGroup(const Ref<AudioMixerGroup>& group) { m_OutputGroup = group; }
     /// A factor from 0 to 1.
     float Volume() const { return m_Volume; }
@@ -40,10 +39,11 @@ public:
     /// True also while it waits for its scheduled start, but not while it is paused.
     bool IsPlaying() const;
 
+protected:
+    void OnDisable() override { Stop(); }
+
 private:
     void LateUpdate() override;
-    void OnDisable() override { Stop(); }
-    void OnApplicationPause(bool paused) override;
 
     float Gain() const;
 

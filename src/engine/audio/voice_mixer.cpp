@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/recording.h"
+#include "engine/math/math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,6 @@ constexpr float kGlideStep = 100.0f / Audio::kSampleRate;
 constexpr float kLimiterCeiling = 0.95f;
 /// The limiter recovers with a time constant of 100 ms.
 constexpr float kLimiterRelease = 10.0f / Audio::kSampleRate;
-
-float Glide(float from, float to, float step) {
-    return std::clamp(to, from - step, from + step);
-}
 
 } // namespace
 
@@ -132,7 +129,7 @@ void VoiceMixer::AdvanceVoice(Voice& voice, std::int64_t frames, std::span<float
     while (done < frames && !voice.HasEnded()) {
         const std::int64_t count = std::min(frames - done, voice.Sound->FrameCount() - voice.Position);
         if (output.empty())
-            voice.HeardGain = Glide(voice.HeardGain, voice.Gain, kGlideStep * static_cast<float>(count));
+            voice.HeardGain = MoveTowards(voice.HeardGain, voice.Gain, kGlideStep * static_cast<float>(count));
         else
             AddSamples(voice, output.subspan(done * kChannels, count * kChannels));
         done += count;
@@ -147,7 +144,7 @@ void VoiceMixer::AddSamples(Voice& voice, std::span<float> output) {
     const int channels = voice.Sound->Channels();
     const std::span<const std::int16_t> samples = voice.Sound->Frames(voice.Position, count);
     for (std::int64_t frame = 0; frame < count; ++frame) {
-        voice.HeardGain = Glide(voice.HeardGain, voice.Gain, kGlideStep);
+        voice.HeardGain = MoveTowards(voice.HeardGain, voice.Gain, kGlideStep);
         const float gain = voice.HeardGain / kFullScale;
         output[frame * kChannels] += gain * samples[frame * channels];
         output[frame * kChannels + 1] += gain * samples[frame * channels + channels - 1];

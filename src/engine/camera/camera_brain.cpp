@@ -1,6 +1,6 @@
 #include "engine/camera/camera_brain.h"
 
-#include "engine/camera/camera_module.h"
+#include "engine/camera/camera_roster.h"
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"

@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Makes the Camera on its object show the active virtual camera, and blends when that changes. The cameras that it
 /// blends from keep following their targets, and a blend may be interrupted by the next.
-class CameraBrain : public Component {
+class CameraBrain final : public Component {
 public:
     void Fields(FieldList& fields) override;
 

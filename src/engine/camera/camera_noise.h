@@ -8,7 +8,7 @@ namespace Engine {
 struct Shot;
 
 /// Shakes the VirtualCamera on its object.
-class CameraNoise : public Component {
+class CameraNoise final : public Component {
 public:
     void Fields(FieldList& fields) override;
 

@@ -1,7 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
-#include "engine/camera/camera_module.h"
 #include "engine/camera/camera_noise.h"
+#include "engine/camera/camera_roster.h"
 #include "engine/core/globals.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"

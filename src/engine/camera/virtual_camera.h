@@ -9,19 +9,19 @@ namespace Engine {
 
 /// What a camera is to show.
 struct Shot {
-    Vector3 Position{0};
+    Vector3 Position;
     /// The point in the middle of the picture.
     Vector3 Aim{0, 0, 1};
     float FieldOfView = 60;
     /// A turn of the camera about its own axes, in degrees.
-    Vector3 Shake{0};
+    Vector3 Shake;
 };
 
 /// A way to frame the scene, which a CameraBrain shows while it is the enabled one of the highest priority.
 ///
 /// It keeps an offset, along the world's axes, from the object that it follows, and aims at an offset from the one that
 /// it looks at. Lacking the first it stays where its own transform is; lacking the second it faces as that does.
-class VirtualCamera : public Component {
+class VirtualCamera final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
@@ -43,13 +43,13 @@ private:
     /// A point that trails a target.
     struct Tracker {
         Ref<Transform> Target;
-        Vector3 Offset{0};
+        Vector3 Offset;
         /// How much of the target's position counts on each axis: 0.5 in x stays halfway to the middle of the world.
         Vector3 Weight{1};
         /// The seconds by which it lags on each axis.
-        Vector3 Damping{0};
+        Vector3 Damping;
 
-        Vector3 Lag{0};
+        Vector3 Lag;
         std::optional<Vector3> LastGoal;
 
         void Fields(FieldList& fields);

@@ -1,7 +1,8 @@
 #include "engine/core/type_name.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace Engine {

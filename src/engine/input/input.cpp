@@ -1,6 +1,5 @@
 #include "engine/input/input.h"
 
-#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ struct Button {
 };
 
 /// Each `Take` applies an event, or refuses it because it has to wait for the next frame.
-struct InputState {
+struct State {
     void BeginFrame() {
         Pointer = {Pointer.Held};
         for (auto& [key, button] : Keys)
@@ -74,6 +73,9 @@ struct InputState {
 
     bool Take(const KeyEvent& event) {
         Button& key = Keys[event.Code];
+        // Repeats that come faster than frames are dropped: queued, they would hold up the release and all behind it.
+        if (event.Pressed && key.Held && key.IsSpent())
+            return true;
         if (key.IsSpent() || (event.Pressed && !Text.empty()))
             return false;
         key.Set(event.Pressed);
@@ -91,7 +93,7 @@ struct InputState {
     }
 
     std::deque<InputEvent> Queue;
-    Vector2 PointerPosition{0};
+    Vector2 PointerPosition;
     Button Pointer;
     std::vector<Touch> Touches;
     std::vector<std::int64_t> NewTouches;
@@ -100,54 +102,50 @@ struct InputState {
     float Wheel = 0;
 };
 
-InputState& State() {
-    return Global<InputState>();
-}
-
 } // namespace
 
 Vector2 Input::PointerPosition() {
-    return State().PointerPosition;
+    return Global<State>().PointerPosition;
 }
 
 bool Input::PointerHeld() {
-    return State().Pointer.Held;
+    return Global<State>().Pointer.Held;
 }
 
 bool Input::PointerDown() {
-    return State().Pointer.Down();
+    return Global<State>().Pointer.Down();
 }
 
 bool Input::PointerUp() {
-    return State().Pointer.Changed && !State().Pointer.Held;
+    return Global<State>().Pointer.Changed && !Global<State>().Pointer.Held;
 }
 
 std::span<const Touch> Input::Touches() {
-    return State().Touches;
+    return Global<State>().Touches;
 }
 
 bool Input::KeyHeld(Key key) {
-    return State().Keys[key].Held;
+    return Global<State>().Keys[key].Held;
 }
 
 bool Input::KeyDown(Key key) {
-    return State().Keys[key].Down();
+    return Global<State>().Keys[key].Down();
 }
 
 bool Input::KeyTyped(Key key) {
-    return KeyDown(key) || State().Keys[key].Repeated;
+    return KeyDown(key) || Global<State>().Keys[key].Repeated;
 }
 
 const std::string& Input::TypedText() {
-    return State().Text;
+    return Global<State>().Text;
 }
 
 float Input::Wheel() {
-    return State().Wheel;
+    return Global<State>().Wheel;
 }
 
 void Input::Inject(InputEvent event) {
-    State().Queue.push_back(std::move(event));
+    Global<State>().Queue.push_back(std::move(event));
 }
 
 void Input::InjectClick(Vector2 position) {
@@ -160,8 +158,8 @@ void Input::InjectKeyStroke(Key key) {
     Inject(KeyEvent{key, false});
 }
 
-void InstallInput() {
-    FrameLoop::Add(FramePhase::Input, [] { State().BeginFrame(); });
+void Input::BeginFrame() {
+    Global<State>().BeginFrame();
 }
 
 } // namespace Engine

@@ -46,11 +46,6 @@ float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 bool Approximately(float a, float b) {
     constexpr float kRelativeError = 1e-6f;
     const float tolerance = kRelativeError * std::max(std::abs(a), std::abs(b));

@@ -9,6 +9,7 @@
 /// The world is left-handed: +x right, +y up, +z forward. Angles are degrees.
 namespace Engine {
 
+// By a setting of the build, vectors start at zero, and rotations and matrices at identity.
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
@@ -43,9 +44,6 @@ float MoveTowards(float from, float to, float maxStep);
 /// `value` wrapped into 0..length, and bounced between the two.
 float Repeat(float value, float length);
 float PingPong(float value, float length);
-
-/// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 
 /// Equal but for rounding errors.
 bool Approximately(float a, float b);

@@ -20,7 +20,7 @@ float Slope(glm::vec2 point, glm::vec2 offset) {
         {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {kAxis, 0}, {-kAxis, 0}, {0, kAxis}, {0, -kAxis}}};
 
     const glm::uvec2 cell(glm::mod(point, kPeriod));
-    uint32_t hash = (cell.x << 16 | cell.y) + 1;
+    std::uint32_t hash = (cell.x << 16 | cell.y) + 1;
     for (int round = 0; round < 3; ++round)
         hash = (hash ^ hash >> 15) * 0x9E3779B1u;
     return glm::dot(kGradients[hash >> 29], offset);

@@ -29,16 +29,6 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(NextBits() % count));
 }
 
-Vector2 RandomStream::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * kPi);
-    return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
-Vector3 RandomStream::InsideUnitSphere() {
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vector3 RandomStream::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * kPi);

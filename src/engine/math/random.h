@@ -19,8 +19,6 @@ public:
     /// From `min` up to, but not including, `max`; `min` when there is no such number.
     int Range(int min, int max);
 
-    Vector2 InsideUnitCircle();
-    Vector3 InsideUnitSphere();
     Vector3 OnUnitSphere();
 
 private:

@@ -46,7 +46,7 @@ std::array<DrawVertex, 4> ParticleQuads::Build(const ParticleSystem& system, con
                                                const Vector3& right, const Vector3& up) const {
     const Axes axes = Orient(Facing, particle, {right, up});
     const Vector2 half = HalfSize(system, particle);
-    const Rect uv = Sprite ? Sprite->UvRect() : Rect{0, 0, 1, 1};
+    const Rect uv = Sprite ? Sprite->UvRect() : kUnitRect;
     const Color color = system.ColorOf(particle);
     const auto corner = [&](float x, float y) {
         return DrawVertex{particle.Position + axes.Across * (x * half.x) + axes.Along * (y * half.y),

@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 
 #include <array>
 

@@ -48,7 +48,7 @@ void MeshParticleRenderer::Fields(FieldList& fields) {
 void MeshParticleRenderer::Submit(RenderQueue& queue) const {
     if (!m_System || !m_Mesh || m_System->Particles().empty())
         return;
-    const Material& material = *(SharedMaterial() ? SharedMaterial() : Material::BuiltIn(BuiltInMaterial::Lit));
+    const Material& material = MaterialOr(BuiltInMaterial::Lit);
     const Matrix4 toWorld = m_System->SpaceToWorld();
     for (const Particle& particle : m_System->Particles()) {
         const Matrix4 model = ComposeMatrix(particle.Position, AngleAxis(particle.Rotation, particle.Axis),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/particles/particle_quads.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace Engine {
 
@@ -9,7 +9,7 @@ class Mesh;
 
 /// Shows the particles of its object's system as flat sprites. Its fields are a renderer's and those of
 /// `ParticleQuads`.
-class ParticleRenderer : public BatchRenderer {
+class ParticleRenderer final : public BatchRenderer {
 public:
     void Fields(FieldList& fields) override;
 
@@ -25,7 +25,7 @@ private:
 };
 
 /// Shows each particle of its object's system as a tumbling copy of `mesh`, scaled by its size: coins, debris.
-class MeshParticleRenderer : public Renderer {
+class MeshParticleRenderer final : public Renderer {
 public:
     void Fields(FieldList& fields) override;
 

@@ -45,14 +45,14 @@ struct ParticleSettings {
     Vector3 BoxSize{1};
 
     Vector2 Lifetime{1};
-    Vector2 Speed{0};
-    Vector3 Velocity{0}; ///< Added to every particle's, in the axes of its space.
+    Vector2 Speed;
+    Vector3 Velocity; ///< Added to every particle's, in the axes of its space.
     Vector2 Size{1};
-    Vector2 Rotation{0};
-    Vector2 Spin{0};           ///< Degrees per second.
+    Vector2 Rotation;
+    Vector2 Spin;              ///< Degrees per second.
     std::vector<Color> Colors; ///< Each particle takes one; white without any.
 
-    Vector3 Gravity{0};
+    Vector3 Gravity;
     float Drag = 0;             ///< The rate at which speed decays, per second.
     std::optional<float> Floor; ///< The height, in their space, at which particles bounce.
     float Bounce = 0.4f;        ///< The share of its speed that a particle keeps then.

@@ -11,8 +11,8 @@ namespace Engine {
 
 /// Position and velocity are in the system's space.
 struct Particle {
-    Vector3 Position{0};
-    Vector3 Velocity{0};
+    Vector3 Position;
+    Vector3 Velocity;
     Vector3 Axis{0, 1, 0}; ///< What it turns about when it tumbles.
     float Rotation = 0;
     float Spin = 0;
@@ -31,7 +31,7 @@ enum class LiveParticles { Keep, Clear };
 /// An effect may be a tree of systems: `Play`, `Stop` and `IsAlive` take in those below. A system that is switched off
 /// loses its particles and ignores `Play` and `Emit`. Particles draw on a random stream of their own, so that they
 /// never change the course of the game.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     void Fields(FieldList& fields) override { m_Settings.Fields(fields); }
     void OnAfterDeserialize() override { m_Settings.Validate(); }

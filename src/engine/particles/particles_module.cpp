@@ -1,6 +1,5 @@
-#include "engine/particles/particles_module.h"
-
 #include "engine/core/frame_loop.h"
+#include "engine/modules.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/ui_particles.h"

@@ -7,7 +7,7 @@ namespace Engine {
 
 /// Shows the particles of its object's system in the interface, in the order and the units of their canvas. It puts the
 /// system in local space. Its fields are a graphic's and those of `ParticleQuads`.
-class UiParticles : public Graphic {
+class UiParticles final : public Graphic {
 public:
     UiParticles() { SetRaycastTarget(false); }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace Engine {
-
 namespace {
 
 /// Surfaces up to about 45 degrees carry a character.
@@ -33,7 +32,7 @@ void CharacterController::Move(const Vector3& motion) {
     Body()->FollowTransform();
 
     // Walking and falling are separate sweeps, so that the pull of gravity neither brakes nor deflects a run.
-    Vector3 travel{0};
+    Vector3 travel;
     std::vector<ControllerHit> hits;
     Slide({motion.x, 0, motion.z}, travel, hits);
     Slide({0, motion.y, 0}, travel, hits);
@@ -44,8 +43,10 @@ void CharacterController::Move(const Vector3& motion) {
     Body()->RecordTravel(travel);
 
     for (const Ref<IControllerHitListener>& listener : GetComponents<IControllerHitListener>()) {
-        for (const ControllerHit& hit : hits)
-            listener->OnControllerColliderHit(hit);
+        for (const ControllerHit& hit : hits) {
+            if (listener)
+                listener->OnControllerColliderHit(hit);
+        }
     }
 }
 

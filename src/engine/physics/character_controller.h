@@ -33,9 +33,10 @@ public:
     /// Whether the ground stopped the last move on its way down.
     bool IsGrounded() const { return m_IsGrounded; }
 
-private:
+protected:
     void OnDisable() override;
 
+private:
     /// Adds to `travel` as much of `motion` as is free, and to `hits` what stood in the way.
     void Slide(Vector3 motion, Vector3& travel, std::vector<ControllerHit>& hits) const;
 

@@ -19,9 +19,10 @@ public:
     /// The middle of the limits, relative to the connected body.
     const Quaternion& RestRotation() const { return m_RestRotation; }
 
-private:
+protected:
     void Awake() override;
 
+private:
     Ref<Rigidbody> m_ConnectedBody;
     float m_SwingLimit = 45;
     float m_TwistLimit = 20;

@@ -2,19 +2,14 @@
 
 #include "engine/physics/physics_body.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 
 #include <fmt/format.h>
 
-#include <limits>
 #include <stdexcept>
 
 namespace Engine {
-
-namespace {
-constexpr int kLayerCount = std::numeric_limits<std::uint32_t>::digits;
-}
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -27,7 +22,7 @@ void Collider::Fields(FieldList& fields) {
 
 void Collider::OnAfterDeserialize() {
     for (const int layer : m_IgnoredLayers) {
-        if (layer < 0 || layer >= kLayerCount)
+        if (layer < 0 || layer >= GameObject::kLayerCount)
             throw std::invalid_argument(fmt::format("There is no layer {}", layer));
     }
 }

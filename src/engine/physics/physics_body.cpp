@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace Engine {
-
 namespace {
 
 /// A mover is swept this much thinner than it is, so that what it rests against does not count as being in its way.

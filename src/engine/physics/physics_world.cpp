@@ -7,7 +7,6 @@
 #include <utility>
 
 namespace Engine {
-
 namespace {
 
 constexpr float kStepTime = 1.0f / 60;
@@ -77,8 +76,10 @@ void PhysicsWorld::RaiseTriggerEvents() {
     for (const auto& [trigger, mover] : entries) {
         if (!trigger || !trigger->IsActiveAndEnabled() || !mover || !mover->IsActiveAndEnabled())
             continue;
-        for (const Ref<ITriggerListener>& listener : trigger->GetComponents<ITriggerListener>())
-            RunLogged("OnTriggerEnter", [&] { listener->OnTriggerEnter(mover); });
+        for (const Ref<ITriggerListener>& listener : trigger->GetComponents<ITriggerListener>()) {
+            if (listener && mover)
+                RunLogged("OnTriggerEnter", [&] { listener->OnTriggerEnter(mover); });
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
-#include "engine/runtime/crypto.h"
+#include "engine/runtime/encoding/crypto.h"
 #include "engine/runtime/file.h"
 
 #include <spawn.h>

@@ -8,25 +8,21 @@
 namespace Engine {
 namespace {
 
-struct DisplayState {
+struct State {
     DisplaySettings Settings;
     Vector2Int DrawableSize{Settings.Width, Settings.Height};
     int VSyncCount = 1;
     bool CanDraw = false;
 };
 
-DisplayState& State() {
-    return Global<DisplayState>();
-}
-
 } // namespace
 
 int Display::Width() {
-    return State().Settings.Width;
+    return Global<State>().Settings.Width;
 }
 
 int Display::Height() {
-    return State().Settings.Height;
+    return Global<State>().Settings.Height;
 }
 
 Vector2 Display::Size() {
@@ -34,31 +30,31 @@ Vector2 Display::Size() {
 }
 
 float Display::Dpi() {
-    return State().Settings.Dpi;
+    return Global<State>().Settings.Dpi;
 }
 
 Rect Display::SafeArea() {
-    return State().Settings.SafeArea.value_or(Rect{0.0f, 0.0f, Size().x, Size().y});
+    return Global<State>().Settings.SafeArea.value_or(Rect{0.0f, 0.0f, Size().x, Size().y});
 }
 
 int Display::Samples() {
-    return State().Settings.Samples;
+    return Global<State>().Settings.Samples;
 }
 
 int Display::VSyncCount() {
-    return State().VSyncCount;
+    return Global<State>().VSyncCount;
 }
 
 void Display::SetVSyncCount(int count) {
-    State().VSyncCount = std::max(count, 0);
+    Global<State>().VSyncCount = std::max(count, 0);
 }
 
 bool Display::CanDraw() {
-    return State().CanDraw;
+    return Global<State>().CanDraw;
 }
 
 Vector2Int Display::DrawableSize() {
-    return State().DrawableSize;
+    return Global<State>().DrawableSize;
 }
 
 PixelRect Display::Viewport() {
@@ -78,16 +74,16 @@ Vector2 Display::DrawableToScreen(Vector2 point) {
 }
 
 void Display::Configure(const DisplaySettings& settings) {
-    State().Settings = settings;
+    Global<State>().Settings = settings;
     SetDrawableSize({settings.Width, settings.Height});
 }
 
 void Display::SetDrawableSize(Vector2Int size) {
-    State().DrawableSize = glm::max(size, 1);
+    Global<State>().DrawableSize = glm::max(size, 1);
 }
 
 void Display::SetCanDraw(bool canDraw) {
-    State().CanDraw = canDraw;
+    Global<State>().CanDraw = canDraw;
 }
 
 } // namespace Engine

@@ -14,15 +14,8 @@ std::optional<std::string> GetTranslation(std::string_view term);
 /// The enabled languages, in the table's order.
 std::vector<std::string> GetAllLanguages();
 
-/// Whether an enabled language has that name. Failing an exact match, "English (Canada)" and "English" find each other.
-bool HasLanguage(std::string_view language);
-
 std::string CurrentLanguage();
-/// Does nothing for a language that `HasLanguage` denies.
+/// Does nothing unless `TermTable::Find` finds the language.
 void SetCurrentLanguage(std::string_view language);
 
 } // namespace Engine::Localization
-
-namespace Engine {
-void InstallLocalization();
-}

@@ -7,6 +7,7 @@
 #include "engine/serialization/json.h"
 
 #include <map>
+#include <system_error>
 #include <variant>
 
 namespace Engine::Preferences {
@@ -38,8 +39,7 @@ public:
             Read();
         } catch (const std::exception& error) {
             m_Values.clear();
-            LogError("The preferences are unreadable and were moved to {}: {}", File::SetAside(m_Path).string(),
-                     error.what());
+            SetAside(error.what());
         }
     }
 
@@ -61,11 +61,6 @@ public:
         Write();
     }
 
-    void Delete(const std::string& key) {
-        m_Unwritten |= m_Values.erase(key) > 0;
-        Write();
-    }
-
     void Clear() {
         m_Unwritten |= !m_Values.empty();
         m_Values.clear();
@@ -73,7 +68,7 @@ public:
     }
 
     void Write() {
-        if (!m_Unwritten)
+        if (!m_Unwritten || !m_MayWrite)
             return;
         Json json = Json::MakeObject();
         for (const auto& [key, value] : m_Values)
@@ -94,9 +89,20 @@ private:
             m_Values[entry.Key()] = ReadEntry(entry);
     }
 
+    void SetAside(std::string_view problem) {
+        try {
+            LogError("The preferences are unreadable and were moved to {}: {}", File::SetAside(m_Path).string(),
+                     problem);
+        } catch (const std::system_error& error) {
+            m_MayWrite = false;
+            LogError("The preferences are unreadable, and changes will not be saved: {}; {}", problem, error.what());
+        }
+    }
+
     std::filesystem::path m_Path;
     std::map<std::string, Value> m_Values;
     bool m_Unwritten = false;
+    bool m_MayWrite = true; ///< False while an unreadable file lies in the way.
 };
 
 } // namespace
@@ -127,10 +133,6 @@ void SetFloat(const std::string& key, float value) {
 
 void SetString(const std::string& key, const std::string& value) {
     Global<Store>().Set(key, value);
-}
-
-void DeleteKey(const std::string& key) {
-    Global<Store>().Delete(key);
 }
 
 void DeleteAll() {

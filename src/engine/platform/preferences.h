@@ -5,7 +5,8 @@
 /// Small values kept by key in the data folder. A key holds one value; reading it as another type gives the fallback.
 ///
 /// Every change is written at once. A write that fails is logged, and made up for by the next change or `Save`.
-/// A file that cannot be read is set aside and logged, and the preferences start empty.
+/// A file that cannot be read is set aside and logged, and the preferences start empty. If it cannot be moved
+/// either, it is left alone and nothing is written.
 namespace Engine::Preferences {
 
 bool HasKey(const std::string& key);
@@ -18,7 +19,6 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 
-void DeleteKey(const std::string& key);
 void DeleteAll();
 
 /// Writes whatever is not yet in the file.

@@ -1,7 +1,9 @@
 #include "engine/platform/window.h"
 
 #include "engine/core/log.h"
-#include "engine/input/input.h"
+#include "engine/platform/quiet_probe.h"
+#include "engine/platform/window_input.h"
+#include "engine/runtime/owned.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,8 +11,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -19,13 +21,6 @@ constexpr int kDefaultRefreshRate = 60;
 constexpr Uint32 kIdleMilliseconds = 100;
 constexpr int kTitleBarAllowance = 48;
 constexpr int kSmallestWindowDivisor = 4;
-constexpr std::int64_t kRealFinger = -1;
-constexpr std::int64_t kMirroredFinger = -2;
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
-};
 
 /// A software renderer allocates and frees large blocks in every frame. If the heap hands them back to the system
 /// each time, page faults make frames up to four times slower.
@@ -67,43 +62,6 @@ Vector2Int OpeningSize(const WindowOptions& options) {
     return {size.x * height / size.y, height};
 }
 
-std::optional<Key> ToKey(const SDL_Keysym& key) {
-    if (key.scancode == SDL_SCANCODE_A)
-        return Key::A;
-    if (key.scancode == SDL_SCANCODE_D)
-        return Key::D;
-    switch (key.sym) {
-    case SDLK_k:
-        return Key::K;
-    case SDLK_u:
-        return Key::U;
-    case SDLK_LEFT:
-        return Key::LeftArrow;
-    case SDLK_RIGHT:
-        return Key::RightArrow;
-    case SDLK_ESCAPE:
-        return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Return;
-    case SDLK_BACKSPACE:
-        return Key::Backspace;
-    case SDLK_DELETE:
-        return Key::Delete;
-    case SDLK_HOME:
-        return Key::Home;
-    case SDLK_END:
-        return Key::End;
-    default:
-        return std::nullopt;
-    }
-}
-
-void InjectMirroredFingers(Vector2 position, bool pressed) {
-    Input::Inject(TouchEvent{kRealFinger, position, pressed});
-    Input::Inject(TouchEvent{kMirroredFinger, {Display::Size().x - position.x, position.y}, pressed});
-}
-
 } // namespace
 
 class Window::Native {
@@ -120,40 +78,12 @@ public:
     ~Native() { Display::SetCanDraw(false); }
 
     void Handle(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_QUIT:
+        if (event.type == SDL_QUIT)
             CloseRequested = true;
-            break;
-        case SDL_WINDOWEVENT:
+        else if (event.type == SDL_WINDOWEVENT)
             HandleWindow(event.window);
-            break;
-        case SDL_MOUSEMOTION:
-            HandleMotion(event.motion);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            HandleButton(event.button);
-            break;
-        case SDL_MOUSEWHEEL:
-            Input::Inject(WheelEvent{event.wheel.preciseY});
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            Input::Inject(TouchEvent{event.tfinger.fingerId, FractionToScreen({event.tfinger.x, event.tfinger.y}),
-                                     event.type != SDL_FINGERUP});
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (const std::optional<Key> key = ToKey(event.key.keysym))
-                Input::Inject(KeyEvent{*key, event.type == SDL_KEYDOWN});
-            break;
-        case SDL_TEXTINPUT:
-            Input::Inject(TextEvent{event.text.text});
-            break;
-        default:
-            break;
-        }
+        else
+            InjectWindowInput(event, *m_Window);
     }
 
     void Present(int vSyncCount) {
@@ -182,6 +112,7 @@ private:
             SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The renderer brings its own depth buffer.
 
+        const QuietProbe quiet;
         const Vector2Int size = OpeningSize(options);
         m_Window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -193,7 +124,7 @@ private:
     }
 
     void SetIcon(const std::filesystem::path& file) {
-        const std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>> icon(IMG_Load(file.c_str()));
+        const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(file.c_str()));
         if (icon)
             SDL_SetWindowIcon(m_Window.get(), icon.get());
         else
@@ -229,36 +160,9 @@ private:
         }
     }
 
-    void HandleMotion(const SDL_MouseMotionEvent& event) const {
-        const Vector2 position = WindowToScreen(event.x, event.y);
-        Input::Inject(PointerMoveEvent{position});
-        if (event.state & SDL_BUTTON_RMASK)
-            InjectMirroredFingers(position, true);
-    }
-
-    void HandleButton(const SDL_MouseButtonEvent& event) const {
-        const Vector2 position = WindowToScreen(event.x, event.y);
-        const bool pressed = event.state == SDL_PRESSED;
-        if (event.button == SDL_BUTTON_LEFT)
-            Input::Inject(PointerButtonEvent{position, pressed});
-        else if (event.button == SDL_BUTTON_RIGHT)
-            InjectMirroredFingers(position, pressed);
-    }
-
-    Vector2 WindowToScreen(int x, int y) const {
-        Vector2Int size;
-        SDL_GetWindowSize(m_Window.get(), &size.x, &size.y);
-        return FractionToScreen((Vector2(x, y) + 0.5f) / Vector2(size));
-    }
-
-    /// From fractions of the window, measured from its top left.
-    static Vector2 FractionToScreen(Vector2 fraction) {
-        return Display::DrawableToScreen(Vector2(fraction.x, 1.0f - fraction.y) * Vector2(Display::DrawableSize()));
-    }
-
     VideoSubsystem m_Video;
-    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> m_Window;
-    std::unique_ptr<void, Releaser<SDL_GL_DeleteContext>> m_Context;
+    Owned<SDL_Window, SDL_DestroyWindow> m_Window;
+    Owned<void, SDL_GL_DeleteContext> m_Context;
     int m_VSyncCount = -1;
 };
 

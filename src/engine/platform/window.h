@@ -25,8 +25,6 @@ public:
 
 /// The game's window and its OpenGL ES 3 context, which is current for as long as the window lives. It keeps
 /// `Display` up to date and feeds `Input`. An application without a window runs the same, but draws nothing.
-///
-/// The right mouse button stands for two fingers, mirrored about the middle of the screen.
 class Window {
 public:
     /// Needs a running application. Throws `WindowError`.

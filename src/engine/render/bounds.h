@@ -8,8 +8,8 @@ namespace Engine {
 
 /// A box along the axes.
 struct Bounds {
-    Vector3 Center{0};
-    Vector3 Extents{0}; ///< Half the size.
+    Vector3 Center;
+    Vector3 Extents; ///< Half the size.
 
     static Bounds FromCorners(const Vector3& min, const Vector3& max) {
         return {(min + max) / 2.0f, (max - min) / 2.0f};

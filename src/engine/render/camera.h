@@ -12,7 +12,7 @@ namespace Engine {
 class RenderTexture;
 
 /// Looks along its object's +z. The main camera's view is the frame's picture.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     /// The enabled camera of the highest `depth`; among equals, the one enabled last. May be null.
     static Ref<Camera> Main();

@@ -2,16 +2,6 @@
 
 namespace Engine {
 
-void DrawList::AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
-                            std::span<const std::uint32_t> indices) {
-    const std::size_t firstIndex = m_Indices.size();
-    const auto firstVertex = static_cast<std::uint32_t>(m_Vertices.size());
-    m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
-    for (const std::uint32_t index : indices)
-        m_Indices.push_back(firstVertex + index);
-    ExtendBatch(state, firstIndex);
-}
-
 void DrawList::AddQuads(const DrawState& state, std::span<const DrawVertex> vertices) {
     const std::size_t firstIndex = m_Indices.size();
     auto corner = static_cast<std::uint32_t>(m_Vertices.size());
@@ -23,12 +13,10 @@ void DrawList::AddQuads(const DrawState& state, std::span<const DrawVertex> vert
 
 void DrawList::AddRect(const DrawState& state, const Rect& area, const Rect& uv, const Color& tint,
                        const Matrix4& transform) {
-    const auto corner = [&](float x, float y) {
-        const Vector2 share(x, y);
-        return DrawVertex{transform * Vector4(area.Min() + area.Size() * share, 0, 1), uv.Min() + uv.Size() * share,
-                          tint};
+    const auto corner = [&](Vector2 share) {
+        return DrawVertex{transform * Vector4(area.At(share), 0, 1), uv.At(share), tint};
     };
-    const DrawVertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    const DrawVertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
     AddQuads(state, corners);
 }
 

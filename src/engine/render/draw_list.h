@@ -16,9 +16,9 @@ class Texture;
 
 /// In screen coordinates (z = 0) for an overlay, in world coordinates for a `BatchRenderer`.
 struct DrawVertex {
-    Vector3 Position{0};
-    Vector2 Uv{0};
-    Color Tint{1, 1, 1, 1};
+    Vector3 Position;
+    Vector2 Uv;
+    Color Tint = kWhite;
 };
 
 /// How triangles are drawn. What it points to must live until the end of the frame's drawing.
@@ -30,7 +30,7 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// Textured, coloured triangles, drawn in the order given. Neighbours of equal state become one draw call.
+/// Textured, coloured quads, drawn in the order given. Neighbours of equal state become one draw call.
 class DrawList {
 public:
     struct Batch {
@@ -39,9 +39,6 @@ public:
         std::uint32_t IndexCount = 0;
     };
 
-    /// `indices` count from the first of `vertices`.
-    void AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
-                      std::span<const std::uint32_t> indices);
     /// Four vertices per quad, in order around it.
     void AddQuads(const DrawState& state, std::span<const DrawVertex> vertices);
     /// The rectangle `area` of the plane z = 0, moved by `transform`.

@@ -2,7 +2,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/core/live_list.h"
-#include "engine/render/shader_properties.h"
+#include "engine/render/materials/shader_properties.h"
 #include "engine/serialization/codecs.h"
 
 #include <cmath>

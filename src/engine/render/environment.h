@@ -29,7 +29,7 @@ struct Atmosphere {
 };
 
 /// Gives the world its atmosphere, whose fields it takes as its own. The one enabled last applies.
-class Environment : public Component {
+class Environment final : public Component {
 public:
     /// The default atmosphere while no environment is enabled.
     static Atmosphere Current();

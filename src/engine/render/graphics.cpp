@@ -1,29 +1,22 @@
 #include "engine/render/graphics.h"
 
-#include "engine/assets/assets.h"
-#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/core/live_list.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/display.h"
-#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/environment.h"
 #include "engine/render/gl/device.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_row.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/materials/shader_properties.h"
 #include "engine/render/world_picture.h"
-#include "engine/serialization/type_registry.h"
 
 #include <map>
 
 namespace Engine {
 namespace {
 
-struct GraphicsState {
+struct State {
     std::multimap<int, Graphics::Overlay> Overlays;
     LiveList<RenderPass> Passes;
     ShaderProperties Globals;
@@ -32,31 +25,27 @@ struct GraphicsState {
     bool DrawsEveryFrame = true;
 };
 
-GraphicsState& State() {
-    return Global<GraphicsState>();
-}
-
 RenderTexture& PictureOfViewport() {
     const PixelRect viewport = Display::Viewport();
     const int width = std::max(viewport.Width, 1);
     const int height = std::max(viewport.Height, 1);
-    std::shared_ptr<RenderTexture>& picture = State().Picture;
+    std::shared_ptr<RenderTexture>& picture = Global<State>().Picture;
     if (!picture || picture->Width() != width || picture->Height() != height)
         picture = std::make_shared<RenderTexture>(width, height);
     return *picture;
 }
 
 void RunPasses(RenderPassEvent event, RenderTexture& picture) {
-    State().Passes.ForEach([&](RenderPass& pass) {
+    Global<State>().Passes.ForEach([&](RenderPass& pass) {
         if (pass.When() == event)
             RunLogged(pass.Name(), [&] { pass.Execute(picture); });
     });
 }
 
 void DrawOverlays(Gl::Device& device, RenderTexture& picture, bool overWorld) {
-    DrawList& list = State().OverlayList;
+    DrawList& list = Global<State>().OverlayList;
     list.Clear();
-    for (const auto& [order, overlay] : State().Overlays)
+    for (const auto& [order, overlay] : Global<State>().Overlays)
         RunLogged("Overlay", [&] { overlay(list); });
     device.BeginFlat(picture, Display::Size());
     if (!overWorld)
@@ -68,7 +57,7 @@ RenderTexture& DrawPicture() {
     RenderTexture& picture = PictureOfViewport();
     Gl::Device* device = Gl::Device::Find();
     const Ref<Camera> camera = Camera::Main();
-    State().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
+    Global<State>().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
     if (device)
         device->BeginFrame();
     if (camera) {
@@ -82,40 +71,31 @@ RenderTexture& DrawPicture() {
     return picture;
 }
 
-void DrawFrame() {
-    if (!State().DrawsEveryFrame && State().Passes.Size() == 0)
-        return;
-    const RenderTexture& picture = DrawPicture();
-    if (Gl::Device* device = Gl::Device::Find())
-        device->Show(picture);
-}
-
 } // namespace
 
 void Graphics::AddOverlay(int order, Overlay overlay) {
-    State().Overlays.emplace(order, std::move(overlay));
+    Global<State>().Overlays.emplace(order, std::move(overlay));
 }
 
 void Graphics::AddPass(Ref<RenderPass> pass) {
-    State().Passes.Add(pass);
+    Global<State>().Passes.Add(pass);
 }
 
 void Graphics::RemovePass(const Ref<RenderPass>& pass) {
-    State().Passes.Remove(pass);
+    Global<State>().Passes.Remove(pass);
 }
 
 ShaderProperties& Graphics::Globals() {
-    return State().Globals;
+    return Global<State>().Globals;
 }
 
 void Graphics::Blit(const Texture& source, RenderTexture& target, const Material& material) {
     Gl::Device* device = Gl::Device::Find();
     if (!device)
         return;
-    constexpr Rect kWhole{0, 0, 1, 1};
     DrawList list;
-    list.AddRect({&material, &source}, kWhole, kWhole, kWhite);
-    device->BeginFlat(target, kWhole.Size());
+    list.AddRect({&material, &source}, kUnitRect, kUnitRect, kWhite);
+    device->BeginFlat(target, kUnitRect.Size());
     device->Draw(list);
 }
 
@@ -124,7 +104,7 @@ Bitmap Graphics::Screenshot() {
 }
 
 void Graphics::SetDrawsEveryFrame(bool draws) {
-    State().DrawsEveryFrame = draws;
+    Global<State>().DrawsEveryFrame = draws;
 }
 
 void Graphics::Finish() {
@@ -137,12 +117,12 @@ DrawStatistics Graphics::Statistics() {
     return device ? device->Statistics() : DrawStatistics{};
 }
 
-void InstallRender() {
-    RegisterTypes<BlobShadow, Camera, Environment, Material, Mesh, MeshRenderer, MeshRow, SpriteRenderer>();
-    Assets::AddImporter(".svg", &Sprite::ImportSvg);
-    Assets::AddImporter(".png", &Sprite::ImportPng);
-    Assets::AddImporter(".glsl", [](const std::string& file) { return std::make_shared<Shader>(file); });
-    FrameLoop::Add(FramePhase::Draw, &DrawFrame);
+void Graphics::DrawFrame() {
+    if (!Global<State>().DrawsEveryFrame && Global<State>().Passes.Size() == 0)
+        return;
+    const RenderTexture& picture = DrawPicture();
+    if (Gl::Device* device = Gl::Device::Find())
+        device->Show(picture);
 }
 
 } // namespace Engine

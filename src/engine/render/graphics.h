@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/textures/bitmap.h"
 
 #include <functional>
 
@@ -35,31 +35,32 @@ struct DrawStatistics {
 
 /// Draws the frame: the main camera's view, the passes, then the overlays. While `Display::CanDraw` is false,
 /// everything here may be called and draws nothing.
-class Graphics {
-public:
-    /// Fills a list with triangles in screen coordinates. It must not change the scene.
-    using Overlay = std::function<void(DrawList&)>;
+namespace Graphics {
 
-    /// For the life of the application. A higher order lies on top.
-    static void AddOverlay(int order, Overlay overlay);
-    static void AddPass(Ref<RenderPass> pass);
-    static void RemovePass(const Ref<RenderPass>& pass);
+/// Fills a list with triangles in screen coordinates. It must not change the scene.
+using Overlay = std::function<void(DrawList&)>;
 
-    /// Properties that every shader sees.
-    static ShaderProperties& Globals();
-    /// Fills `target` through a sprite shader's material, with `source` as `_MainTex`.
-    static void Blit(const Texture& source, RenderTexture& target, const Material& material);
+/// For the life of the application. A higher order lies on top.
+void AddOverlay(int order, Overlay overlay);
+void AddPass(Ref<RenderPass> pass);
+void RemovePass(const Ref<RenderPass>& pass);
 
-    /// Draws the scene as it is now, at the viewport's real resolution. All black when nothing draws.
-    static Bitmap Screenshot();
-    /// When off, only screenshots and frames with a pass are drawn: for tools that run faster than real time.
-    static void SetDrawsEveryFrame(bool draws);
-    /// Waits until all that was ordered is drawn: for measuring.
-    static void Finish();
-    static DrawStatistics Statistics();
-};
+/// Properties that every shader sees.
+ShaderProperties& Globals();
+/// Fills `target` through a sprite shader's material, with `source` as `_MainTex`.
+void Blit(const Texture& source, RenderTexture& target, const Material& material);
 
-/// Adds the rendering types, their importers and the frame's drawing phase.
-void InstallRender();
+/// Draws the scene as it is now, at the viewport's real resolution. All black when nothing draws.
+Bitmap Screenshot();
+/// When off, only screenshots and frames with a pass are drawn: for tools that run faster than real time.
+void SetDrawsEveryFrame(bool draws);
+/// Waits until all that was ordered is drawn: for measuring.
+void Finish();
+DrawStatistics Statistics();
+
+/// The drawing phase calls this.
+void DrawFrame();
+
+} // namespace Graphics
 
 } // namespace Engine

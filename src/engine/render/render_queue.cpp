@@ -1,7 +1,7 @@
 #include "engine/render/render_queue.h"
 
 #include "engine/render/mesh/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 #include <algorithm>
 #include <tuple>

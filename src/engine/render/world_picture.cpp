@@ -8,7 +8,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace Engine {

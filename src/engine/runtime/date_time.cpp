@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 7> kDayNames = {"Sun", "Mon", "Tue", "Wed
 constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-TimeSpan Scale(double count, int64_t ticksEach) {
+TimeSpan Scale(double count, std::int64_t ticksEach) {
     constexpr double kLimit = 9.2e18;
     return TimeSpan(std::llround(std::clamp(count * static_cast<double>(ticksEach), -kLimit, kLimit)));
 }
@@ -47,7 +47,7 @@ std::optional<DateTime> Compose(int year, int month, int day, int hour, int minu
 }
 
 /// The number that stands at a fixed place of the text, or -1.
-int NumberAt(std::string_view text, size_t start, size_t length) {
+int NumberAt(std::string_view text, std::size_t start, std::size_t length) {
     int number = -1;
     if (start + length <= text.size())
         std::from_chars(text.data() + start, text.data() + start + length, number);
@@ -68,10 +68,6 @@ TimeSpan TimeSpan::FromHours(double hours) {
     return Scale(hours, kTicksPerHour);
 }
 
-TimeSpan TimeSpan::FromMinutes(double minutes) {
-    return Scale(minutes, kTicksPerMinute);
-}
-
 TimeSpan TimeSpan::FromSeconds(double seconds) {
     return Scale(seconds, kTicksPerSecond);
 }
@@ -86,7 +82,7 @@ std::string TimeSpan::ToString() const {
     if (length.Days() > 0)
         text += fmt::format("{}.", length.Days());
     text += ClockText(length);
-    if (const int64_t fraction = length.m_Ticks % kTicksPerSecond; fraction != 0)
+    if (const std::int64_t fraction = length.m_Ticks % kTicksPerSecond; fraction != 0)
         text += fmt::format(".{:07}", fraction);
     return text;
 }
@@ -151,7 +147,7 @@ DateTime DateTime::ToLocalTime() const {
     return *this + Installed<IClock>().UtcOffset(*this);
 }
 
-int64_t DateTime::ToUnixSeconds() const {
+std::int64_t DateTime::ToUnixSeconds() const {
     return (*this - UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond;
 }
 
@@ -160,7 +156,7 @@ std::string DateTime::ToString() const {
 }
 
 std::string DateTime::ToHttpDate() const {
-    return fmt::format("{}, {:02} {} {:04} {} GMT", kDayNames[static_cast<size_t>(GetDayOfWeek())], Day(),
+    return fmt::format("{}, {:02} {} {:04} {} GMT", kDayNames[static_cast<std::size_t>(GetDayOfWeek())], Day(),
                        kMonthNames[Month() - 1], Year(), ClockText(TimeOfDay()));
 }
 

@@ -12,22 +12,21 @@ namespace Engine {
 /// A signed length of time in ticks of 100 nanoseconds. Arithmetic saturates, since ticks also come from saved files.
 class TimeSpan {
 public:
-    static constexpr int64_t kTicksPerMillisecond = 10'000;
-    static constexpr int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
-    static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
-    static constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
-    static constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
+    static constexpr std::int64_t kTicksPerMillisecond = 10'000;
+    static constexpr std::int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
+    static constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+    static constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+    static constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(int64_t ticks) : m_Ticks(std::max(ticks, -INT64_MAX)) {}
+    constexpr explicit TimeSpan(std::int64_t ticks) : m_Ticks(std::max(ticks, -INT64_MAX)) {}
 
     static TimeSpan FromDays(double days);
     static TimeSpan FromHours(double hours);
-    static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double milliseconds);
 
-    constexpr int64_t Ticks() const { return m_Ticks; }
+    constexpr std::int64_t Ticks() const { return m_Ticks; }
 
     /// The components, each with the sign of the span.
     constexpr int Days() const { return static_cast<int>(m_Ticks / kTicksPerDay); }
@@ -35,10 +34,8 @@ public:
     constexpr int Minutes() const { return static_cast<int>(m_Ticks % kTicksPerHour / kTicksPerMinute); }
     constexpr int Seconds() const { return static_cast<int>(m_Ticks % kTicksPerMinute / kTicksPerSecond); }
 
-    constexpr double TotalHours() const { return static_cast<double>(m_Ticks) / kTicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(m_Ticks) / kTicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(m_Ticks) / kTicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(m_Ticks) / kTicksPerMillisecond; }
 
     /// The absolute value.
     constexpr TimeSpan Duration() const { return m_Ticks < 0 ? -*this : *this; }
@@ -52,7 +49,7 @@ public:
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
-    int64_t m_Ticks = 0;
+    std::int64_t m_Ticks = 0;
 };
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
@@ -61,10 +58,10 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 /// It carries no time zone: whoever stores one says whether it is local or universal.
 class DateTime {
 public:
-    static constexpr int64_t kMaxTicks = 3'652'059 * TimeSpan::kTicksPerDay - 1;
+    static constexpr std::int64_t kMaxTicks = 3'652'059 * TimeSpan::kTicksPerDay - 1;
 
     constexpr DateTime() = default;
-    constexpr explicit DateTime(int64_t ticks) : m_Ticks(std::clamp<int64_t>(ticks, 0, kMaxTicks)) {}
+    constexpr explicit DateTime(std::int64_t ticks) : m_Ticks(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)) {}
     /// Throws `std::out_of_range` when there is no such day or time.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
@@ -79,7 +76,7 @@ public:
     /// Reads exactly "1994-11-06T08:49:37Z".
     static std::optional<DateTime> ParseIso(std::string_view text);
 
-    constexpr int64_t Ticks() const { return m_Ticks; }
+    constexpr std::int64_t Ticks() const { return m_Ticks; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -95,7 +92,7 @@ public:
 
     /// Takes this as universal time and shifts it into the installed clock's time zone.
     DateTime ToLocalTime() const;
-    int64_t ToUnixSeconds() const;
+    std::int64_t ToUnixSeconds() const;
 
     /// "12/31/2024 23:59:30"
     std::string ToString() const;
@@ -108,7 +105,7 @@ public:
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:
-    int64_t m_Ticks = 0;
+    std::int64_t m_Ticks = 0;
 };
 
 } // namespace Engine

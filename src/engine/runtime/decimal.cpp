@@ -35,13 +35,13 @@ Wide DropDigits(Wide units, int count, MidpointRounding midpoint) {
 
 Decimal Decimal::Parse(std::string_view text) {
     std::string digits(text);
-    size_t places = 0;
-    if (const size_t point = digits.find('.'); point != std::string::npos) {
+    std::size_t places = 0;
+    if (const std::size_t point = digits.find('.'); point != std::string::npos) {
         digits.erase(point, 1);
         places = digits.size() - point;
     }
 
-    int64_t units = 0;
+    std::int64_t units = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), units);
     if (error != std::errc() || *end != '\0' || text.starts_with(".-"))
         throw FormatError(fmt::format("\"{}\" is not a decimal number", text));
@@ -59,18 +59,11 @@ Decimal Decimal::FromDouble(double value) {
 Decimal Decimal::Round(int places, MidpointRounding midpoint) const {
     if (places >= m_Places)
         return *this;
-    return Decimal(static_cast<int64_t>(DropDigits(m_Units, m_Places - places, midpoint)), places);
-}
-
-double Decimal::ToDouble() const {
-    const std::string text = ToString();
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return Decimal(static_cast<std::int64_t>(DropDigits(m_Units, m_Places - places, midpoint)), places);
 }
 
 std::string Decimal::ToString() const {
-    std::string text = fmt::format("{:0{}}", static_cast<uint64_t>(Magnitude(m_Units)), std::max(m_Places, 0) + 1);
+    std::string text = fmt::format("{:0{}}", static_cast<std::uint64_t>(Magnitude(m_Units)), std::max(m_Places, 0) + 1);
     if (m_Places > 0)
         text.insert(text.size() - m_Places, ".");
     else if (m_Units != 0)
@@ -84,7 +77,7 @@ Decimal Decimal::operator*(Decimal other) const {
     for (Wide rest = Magnitude(product); rest >= INT64_MAX; rest /= 10)
         ++excess;
     const Wide units = excess > 0 ? DropDigits(product, excess, MidpointRounding::ToEven) : product;
-    return Decimal(static_cast<int64_t>(units), m_Places + other.m_Places - excess);
+    return Decimal(static_cast<std::int64_t>(units), m_Places + other.m_Places - excess);
 }
 
 bool Decimal::operator==(const Decimal& other) const {
@@ -98,7 +91,7 @@ Decimal Decimal::FromBinary(double value, int significantDigits) {
         throw std::domain_error(fmt::format("{} has no decimal value", value));
 
     const std::string text = fmt::format("{:.{}e}", value, significantDigits - 1);
-    const size_t exponent = text.find('e');
+    const std::size_t exponent = text.find('e');
     Decimal result = Parse(text.substr(0, exponent));
     result.m_Places -= std::stoi(text.substr(exponent + 1));
     return result.WithoutTrailingZeros();

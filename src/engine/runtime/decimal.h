@@ -14,7 +14,7 @@ class Decimal {
 public:
     constexpr Decimal() = default;
     /// The number `units` / 10^`places`: `Decimal(199, 2)` is 1.99.
-    constexpr explicit Decimal(int64_t units, int places = 0) : m_Units(units), m_Places(places) {}
+    constexpr explicit Decimal(std::int64_t units, int places = 0) : m_Units(units), m_Places(places) {}
 
     /// Reads digits with an optional minus and point, such as "-12.50". Throws `FormatError`.
     static Decimal Parse(std::string_view text);
@@ -25,7 +25,6 @@ public:
     /// The nearest number with at most that many places.
     Decimal Round(int places, MidpointRounding midpoint = MidpointRounding::ToEven) const;
 
-    double ToDouble() const;
     /// With a point and without grouping.
     std::string ToString() const;
 
@@ -36,7 +35,7 @@ private:
     static Decimal FromBinary(double value, int significantDigits);
     Decimal WithoutTrailingZeros() const;
 
-    int64_t m_Units = 0;
+    std::int64_t m_Units = 0;
     int m_Places = 0; ///< Negative for a large number that ends in zeros.
 };
 

@@ -10,19 +10,19 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kGroupSize = 3;
+constexpr std::size_t kGroupSize = 3;
 
 /// The text before the first separator and the text after it, which is empty when there is no separator.
 std::pair<std::string_view, std::string_view> Split(std::string_view text, char separator) {
-    const size_t at = text.find(separator);
+    const std::size_t at = text.find(separator);
     return {text.substr(0, at), at == text.npos ? std::string_view() : text.substr(at + 1)};
 }
 
 std::string WholeDigits(std::string_view digits, std::string_view pattern) {
-    const size_t required = std::ranges::count(pattern, '0');
+    const std::size_t required = std::ranges::count(pattern, '0');
     std::string text = fmt::format("{:0>{}}", digits == "0" ? "" : digits, required);
     if (pattern.find(',') != pattern.npos) {
-        for (size_t end = text.size(); end > kGroupSize; end -= kGroupSize)
+        for (std::size_t end = text.size(); end > kGroupSize; end -= kGroupSize)
             text.insert(end - kGroupSize, ",");
     }
     return text;
@@ -66,7 +66,7 @@ std::string ValueText(T number, std::string_view pattern) {
 }
 
 int ItemNumber(std::string_view text) {
-    int16_t number = 0;
+    std::int16_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
         throw FormatError(fmt::format("\"{}\" in a placeholder is not a number", text));
@@ -95,7 +95,7 @@ std::string FormatArg::Text(std::string_view pattern) const {
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
     std::string text;
     for (std::string_view rest = format; !rest.empty();) {
-        size_t length = 1;
+        std::size_t length = 1;
         if (rest.starts_with("{{") || rest.starts_with("}}")) {
             text += rest.front();
             length = 2;

@@ -19,7 +19,7 @@ public:
     FormatArg(std::string_view text) : m_Value(std::string(text)) {}
     FormatArg(const char* text) : m_Value(std::string(text)) {}
     FormatArg(bool flag) : FormatArg(flag ? "True" : "False") {}
-    FormatArg(std::integral auto number) : m_Value(Decimal(static_cast<int64_t>(number))) {}
+    FormatArg(std::integral auto number) : m_Value(Decimal(static_cast<std::int64_t>(number))) {}
     FormatArg(float number) : m_Value(number) {}
     FormatArg(double number) : m_Value(number) {}
     FormatArg(Decimal number) : m_Value(number) {}

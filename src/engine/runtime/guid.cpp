@@ -1,6 +1,6 @@
 #include "engine/runtime/guid.h"
 
-#include "engine/runtime/crypto.h"
+#include "engine/runtime/encoding/crypto.h"
 
 #include <algorithm>
 
@@ -21,12 +21,12 @@ std::string Guid::ToString() const {
     std::swap(bytes[6], bytes[7]);
 
     std::string text = ToHex(bytes);
-    for (const size_t hyphen : {8, 13, 18, 23})
+    for (const std::size_t hyphen : {8, 13, 18, 23})
         text.insert(hyphen, "-");
     return text;
 }
 
-size_t Guid::GetHashCode() const {
+std::size_t Guid::GetHashCode() const {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(m_Bytes.data()), m_Bytes.size()});
 }
 

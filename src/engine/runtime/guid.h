@@ -12,7 +12,7 @@ namespace Engine {
 class Guid {
 public:
     /// The binary layout: a field of four bytes and two of two bytes, each little-endian, then eight bytes in order.
-    using ByteArray = std::array<uint8_t, 16>;
+    using ByteArray = std::array<std::uint8_t, 16>;
 
     constexpr Guid() = default;
     constexpr explicit Guid(const ByteArray& bytes) : m_Bytes(bytes) {}
@@ -24,7 +24,7 @@ public:
     constexpr const ByteArray& ToByteArray() const { return m_Bytes; }
     /// The 36-character form, hyphenated and in lower case.
     std::string ToString() const;
-    size_t GetHashCode() const;
+    std::size_t GetHashCode() const;
 
     constexpr auto operator<=>(const Guid&) const = default;
 
@@ -36,5 +36,5 @@ private:
 
 template <>
 struct std::hash<Engine::Guid> {
-    size_t operator()(const Engine::Guid& guid) const { return guid.GetHashCode(); }
+    std::size_t operator()(const Engine::Guid& guid) const { return guid.GetHashCode(); }
 };

@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kLayerCount = 32;
-
 Ref<GameObject> CreateWith(std::string name, const std::shared_ptr<Transform>& transform,
                            const Ref<Transform>& parent) {
     const auto object = GameObject::MakeDetached(std::move(name), transform);
@@ -79,7 +77,6 @@ void GameObject::AddComponent(const std::shared_ptr<Component>& component) {
 void GameObject::Fields(FieldList& fields) {
     fields.Add("active", m_ActiveSelf);
     fields.Add("layer", m_Layer);
-    fields.Add("tag", m_Tag);
 }
 
 Object* GameObject::Select(ObjectFilter accepts) {

@@ -17,6 +17,9 @@ class Scene;
 /// A named node of a scene or a template: a transform and a list of components. Its parent, or its scene, owns it.
 class GameObject final : public Object, public ComponentSearches<GameObject> {
 public:
+    /// One for each bit of a layer mask.
+    static constexpr int kLayerCount = 32;
+
     /// A new, active, empty object: the parent's last child or, with no parent, a root of the active scene.
     static Ref<GameObject> Create(std::string name, const Ref<Transform>& parent = nullptr);
     /// The same with a RectTransform.
@@ -36,8 +39,6 @@ public:
     /// 0 to 31; physics and cameras filter by it.
     int Layer() const { return m_Layer; }
     void SetLayer(int layer);
-    const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
 
     /// On an active object the component's Awake and OnEnable have run when this returns.
     template <std::derived_from<Component> T>
@@ -81,7 +82,6 @@ private:
     std::vector<std::shared_ptr<Component>> m_Components;
     Ref<Transform> m_Transform;
     Ref<Scene> m_RootOf;
-    std::string m_Tag;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
@@ -92,7 +92,8 @@ private:
 void Destroy(const Ref<Object>& object);
 /// The same after some seconds of game time.
 void Destroy(const Ref<Object>& object, float delay);
-/// The same at once. The memory stays until the end of the frame, so an object may do this to itself.
+/// The same at once. A scene object's or a component's memory stays until the end of the frame, so it may do this to
+/// itself.
 void DestroyImmediate(const Ref<Object>& object);
 
 } // namespace Engine

@@ -41,7 +41,7 @@ void Lifecycle::CallAllActive(const char* name, Hook hook, Arguments... argument
     }
 }
 
-void Lifecycle::Install() {
+void Lifecycle::AddFrameSteps() {
     FrameLoop::Add(FramePhase::Start, &RunStarts);
     FrameLoop::Add(FramePhase::Update, &RunUpdates);
     FrameLoop::Add(FramePhase::LateUpdate, &RunLateUpdates);

@@ -10,7 +10,7 @@ namespace Engine {
 class Lifecycle {
 public:
     /// Adds the frame's Start, Update, LateUpdate and Destruction steps.
-    static void Install();
+    static void AddFrameSteps();
 
     /// Runs the hooks that are due after a change of activity: every OnDisable, then every Awake, then every OnEnable.
     /// A hook may change anything; each component's state is looked at again just before its own hook.

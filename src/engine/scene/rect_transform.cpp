@@ -39,8 +39,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
-    const Rect span = AnchorSpan();
-    m_AnchoredPosition = Vector2(position) - (span.Min() + span.Size() * m_Pivot);
+    m_AnchoredPosition = Vector2(position) - AnchorSpan().At(m_Pivot);
     Transform::SetLocalPosition(position);
 }
 
@@ -51,7 +50,7 @@ void RectTransform::Change(Vector2& property, Vector2 value) {
 
 void RectTransform::Arrange() {
     const Rect span = AnchorSpan();
-    Transform::SetLocalPosition({span.Min() + span.Size() * m_Pivot + m_AnchoredPosition, LocalPosition().z});
+    Transform::SetLocalPosition({span.At(m_Pivot) + m_AnchoredPosition, LocalPosition().z});
 
     const Vector2 size = span.Size() + m_SizeDelta;
     const Rect rect{-size.x * m_Pivot.x, -size.y * m_Pivot.y, size.x, size.y};
@@ -65,7 +64,7 @@ void RectTransform::Arrange() {
 Rect RectTransform::AnchorSpan() const {
     const auto* parent = dynamic_cast<const RectTransform*>(Parent().Get());
     const Rect area = parent ? parent->m_Rect : Rect{};
-    return Rect::FromMinMax(area.Min() + area.Size() * m_AnchorMin, area.Min() + area.Size() * m_AnchorMax);
+    return Rect::FromMinMax(area.At(m_AnchorMin), area.At(m_AnchorMax));
 }
 
 } // namespace Engine

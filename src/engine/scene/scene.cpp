@@ -4,18 +4,11 @@
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
 #include "engine/scene/lifecycle.h"
-#include "engine/scene/rect_transform.h"
 #include "engine/scene/template_reader.h"
 
 #include <algorithm>
 
 namespace Engine {
-
-void InstallScene() {
-    RegisterTypes<Transform, RectTransform>();
-    Assets::SetTemplateReader(&ReadTemplate);
-    Lifecycle::Install();
-}
 
 namespace Scenes {
 namespace {

@@ -32,8 +32,6 @@ struct AsyncOperation {
     std::exception_ptr Failure;
 };
 
-void InstallScene();
-
 /// The loaded scenes. The scene "Main" is the asset "Scenes/Main".
 namespace Scenes {
 

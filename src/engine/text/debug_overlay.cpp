@@ -1,10 +1,8 @@
 #include "engine/text/debug_overlay.h"
 
-#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/graphics.h"
 #include "engine/text/text_layout.h"
 
 #include <vector>
@@ -12,15 +10,14 @@
 namespace Engine {
 namespace {
 
-constexpr int kOverlayOrder = 100;
 constexpr float kMargin = 4;
 
-struct OverlayState {
+struct State {
     std::vector<DebugLabel> Labels;
 };
 
 void FillRect(DrawList& list, Vector2 min, Vector2 max, const Color& color) {
-    list.AddRect({}, Rect::FromMinMax(min, max), {0, 0, 1, 1}, color);
+    list.AddRect({}, Rect::FromMinMax(min, max), kUnitRect, color);
 }
 
 void DrawLabel(DrawList& list, const DebugLabel& label) {
@@ -47,19 +44,20 @@ void DrawLabel(DrawList& list, const DebugLabel& label) {
 } // namespace
 
 void DebugOverlay::Label(DebugLabel label) {
-    Global<OverlayState>().Labels.push_back(std::move(label));
+    Global<State>().Labels.push_back(std::move(label));
 }
 
 std::span<const DebugLabel> DebugOverlay::Labels() {
-    return Global<OverlayState>().Labels;
+    return Global<State>().Labels;
 }
 
-void InstallDebugOverlay() {
-    FrameLoop::Add(FramePhase::Input, [] { Global<OverlayState>().Labels.clear(); });
-    Graphics::AddOverlay(kOverlayOrder, [](DrawList& list) {
-        for (const DebugLabel& label : DebugOverlay::Labels())
-            DrawLabel(list, label);
-    });
+void DebugOverlay::Clear() {
+    Global<State>().Labels.clear();
+}
+
+void DebugOverlay::Draw(DrawList& list) {
+    for (const DebugLabel& label : Labels())
+        DrawLabel(list, label);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include "engine/assets/assets.h"
+#include "engine/runtime/owned.h"
 #include "engine/serialization/codecs.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -18,14 +19,9 @@
 namespace Engine {
 namespace {
 
-constexpr float kSubpixels = 64.0f; // FreeType measures in 64ths of a pixel.
+constexpr float kSubpixels = 64; // FreeType measures in 64ths of a pixel.
 
-template <auto Release>
-struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
-};
-
-using GlyphHandle = std::unique_ptr<FT_GlyphRec, Releaser<FT_Done_Glyph>>;
+using GlyphHandle = Owned<FT_GlyphRec, FT_Done_Glyph>;
 
 void Check(FT_Error error, std::string_view action) {
     if (error != 0)
@@ -124,7 +120,7 @@ public:
     GlyphHandle Stroke(GlyphHandle glyph, float radius) const {
         FT_Stroker pen = nullptr;
         Check(FT_Stroker_New(m_Library.get(), &pen), "make an outline pen");
-        const std::unique_ptr<FT_StrokerRec_, Releaser<FT_Stroker_Done>> owner(pen);
+        const Owned<FT_StrokerRec_, FT_Stroker_Done> owner(pen);
         FT_Stroker_Set(pen, std::lround(radius * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         Convert(glyph, "outline a glyph", [pen](FT_Glyph* source) { return FT_Glyph_Stroke(source, pen, false); });
         return glyph;
@@ -140,10 +136,10 @@ private:
         return static_cast<float>(units) / static_cast<float>(m_Faces[face]->units_per_EM);
     }
 
-    std::unique_ptr<FT_LibraryRec_, Releaser<FT_Done_FreeType>> m_Library;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> m_Library;
     std::vector<FT_Face> m_Faces; ///< Owned by the library.
     std::map<GlyphId, float> m_Advances;
-    float m_CapHeight = 0.0f;
+    float m_CapHeight = 0;
 };
 
 Font::Font() : m_Atlas(std::make_unique<GlyphAtlas>()) {}

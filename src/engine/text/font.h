@@ -24,14 +24,14 @@ struct GlyphId {
 
 /// A glyph's coverage, one byte per pixel, bottom row first.
 struct GlyphBitmap {
-    Vector2Int Size{0};
-    Vector2Int Offset{0}; ///< From the pen to the bottom left corner.
+    Vector2Int Size;
+    Vector2Int Offset; ///< From the pen to the bottom left corner.
     std::vector<std::uint8_t> Coverage;
 };
 
 /// A typeface, as the data asset `{"type": "Font", "files": […]}`. A character comes from the first file that has it;
 /// one that none has shows as a question mark. Measures are in ems.
-class Font : public Object {
+class Font final : public Object {
 public:
     Font();
     ~Font() override;

@@ -1,6 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/textures/texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;
-constexpr float kSizesPerOctave = 4.0f;
-constexpr float kSmallestSize = 12.0f;
-constexpr float kLargestSize = 256.0f;
-constexpr float kLargestOversampledSize = 128.0f;
+constexpr float kSizesPerOctave = 4;
+constexpr float kSmallestSize = 12;
+constexpr float kLargestSize = 256;
+constexpr float kLargestOversampledSize = 128;
 constexpr float kWidestOutline = 0.5f;
 constexpr Pixel kBlank{255, 255, 255, 0};
 
@@ -59,7 +59,8 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphBitmap& bitmap, int size) {
     const Vector2 offset = Vector2(bitmap.Offset - 1) / static_cast<float>(size);
     const Vector2 extent = span / static_cast<float>(size);
     constexpr float kTexel = 1.0f / kPageSize;
-    return {Rect{offset.x, offset.y, extent.x, extent.y}, first * kTexel, (first + span) * kTexel, m_Pages.back()};
+    return {Rect{offset.x, offset.y, extent.x, extent.y}, Rect::FromMinMax(first * kTexel, (first + span) * kTexel),
+            m_Pages.back()};
 }
 
 Vector2Int GlyphAtlas::Reserve(Vector2Int size) {

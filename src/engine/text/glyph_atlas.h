@@ -16,8 +16,7 @@ class Texture;
 
 struct AtlasGlyph {
     Rect Bounds; ///< From the pen, in ems.
-    Vector2 UvMin{0.0f};
-    Vector2 UvMax{0.0f};
+    Rect Uv;
     Ref<Texture> Page; ///< Empty for a glyph with nothing to draw.
 };
 
@@ -34,7 +33,7 @@ private:
 
     std::map<std::tuple<GlyphId, int, float>, AtlasGlyph> m_Glyphs;
     std::vector<std::shared_ptr<PixelTexture>> m_Pages;
-    Vector2Int m_Cursor{0}; ///< The next free corner on the last page.
+    Vector2Int m_Cursor; ///< The next free corner on the last page.
     int m_ShelfHeight = 0;
 };
 

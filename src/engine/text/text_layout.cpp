@@ -1,8 +1,8 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/render/texture.h"
-#include "engine/runtime/utf.h"
+#include "engine/render/textures/texture.h"
+#include "engine/runtime/encoding/utf.h"
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
@@ -99,8 +99,8 @@ std::vector<TextQuad> TextLayout::BuildQuads(float pixelsPerUnit) const {
                 continue;
             const Vector2 corner = character.Pen + (offset + glyph.Bounds.Min()) * size;
             const Color tint = color ? color->WithAlpha(color->A * character.Color.A) : character.Color;
-            quads.push_back({Rect{corner.x, corner.y, glyph.Bounds.Width * size, glyph.Bounds.Height * size},
-                             glyph.UvMin, glyph.UvMax, tint, glyph.Page});
+            quads.push_back({Rect{corner.x, corner.y, glyph.Bounds.Width * size, glyph.Bounds.Height * size}, glyph.Uv,
+                             tint, glyph.Page});
         }
     };
     if (m_Style.Shadow != Vector2(0.0f))
@@ -134,8 +134,8 @@ void TextLayout::Shape(std::string_view text) {
 
 TextLayout::Line TextLayout::NextLine(std::size_t begin, float maxWidth) const {
     std::optional<Line> upToLastSpace;
-    float pen = 0.0f;
-    float width = 0.0f;
+    float pen = 0;
+    float width = 0;
     for (std::size_t index = begin;; ++index) {
         const Character& character = m_Characters[index];
         if (character.Code == U'\n')
@@ -203,10 +203,8 @@ void TextLayout::Place(const Rect& box) {
 }
 
 void DrawText(DrawList& list, std::span<const TextQuad> quads, const Material* material, const Matrix4& transform) {
-    for (const TextQuad& quad : quads) {
-        list.AddRect({material, quad.Texture.Get()}, quad.Bounds, Rect::FromMinMax(quad.UvMin, quad.UvMax), quad.Color,
-                     transform);
-    }
+    for (const TextQuad& quad : quads)
+        list.AddRect({material, quad.Texture.Get()}, quad.Bounds, quad.Uv, quad.Color, transform);
 }
 
 } // namespace Engine

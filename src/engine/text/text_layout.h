@@ -17,8 +17,7 @@ class Texture;
 /// One glyph, outline or shadow: a rectangle of a white texture, to be tinted and alpha-blended.
 struct TextQuad {
     Rect Bounds;
-    Vector2 UvMin; ///< At the bottom left corner.
-    Vector2 UvMax;
+    Rect Uv;
     Engine::Color Color;
     Ref<Engine::Texture> Texture;
 };
@@ -51,14 +50,14 @@ private:
         char32_t Code = 0;
         Engine::Color Color;
         GlyphId Glyph;
-        float Advance = 0.0f; ///< In ems, with the kerning towards the next character.
-        Vector2 Pen{0.0f};    ///< On the baseline.
+        float Advance = 0; ///< In ems, with the kerning towards the next character.
+        Vector2 Pen;       ///< On the baseline.
     };
 
     struct Line {
         std::size_t Begin = 0;
         std::size_t End = 0;
-        float Width = 0.0f; ///< In ems, without trailing spaces.
+        float Width = 0; ///< In ems, without trailing spaces.
         bool SplitsWord = false;
     };
 

@@ -54,7 +54,7 @@ void TextMesh::Fill(DrawList& list, const CameraView& view) const {
 
 const TextLayout& TextMesh::Layout() const {
     if (!m_Layout) {
-        m_Layout.emplace(m_Text, m_Style, Rect::FromMinMax(-m_Size / 2.0f, m_Size / 2.0f));
+        m_Layout.emplace(m_Text, m_Style, Rect::FromCenter({}, m_Size));
         m_QuadDensity = 0;
     }
     return *m_Layout;

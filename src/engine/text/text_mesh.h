@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/text/text_layout.h"
 
 #include <optional>
@@ -11,7 +11,7 @@ namespace Engine {
 
 /// A text in its object's xy plane, the right way round from -z, in a box of `size` around the object's origin.
 /// Its fields are `text`, `size` and those of `TextStyle`; sizes are in the object's units.
-class TextMesh : public BatchRenderer {
+class TextMesh final : public BatchRenderer {
 public:
     TextMesh();
 
@@ -30,7 +30,7 @@ private:
 
     std::string m_Text;
     TextStyle m_Style;
-    Vector2 m_Size{0};
+    Vector2 m_Size;
 
     mutable std::optional<TextLayout> m_Layout;
     mutable std::vector<TextQuad> m_Quads;

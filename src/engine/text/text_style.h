@@ -14,17 +14,17 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 /// How a text is set. Outline and shadow are fractions of the font size, so they shrink with it.
 struct TextStyle {
     Ref<Engine::Font> Font; ///< `Font::Default()` when empty.
-    float FontSize = 32.0f; ///< The height of an em, in the units of the text's box.
-    Engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
+    float FontSize = 32;    ///< The height of an em, in the units of the text's box.
+    Engine::Color Color = kWhite;
     TextAlignment Alignment = TextAlignment::Center;
     bool Wrap = true;
     bool AutoSize = false; ///< Shrinks the font, down to `MinFontSize`, until the text fits its box.
-    float MinFontSize = 12.0f;
-    float LineSpacing = 1.0f;
+    float MinFontSize = 12;
+    float LineSpacing = 1;
     bool RichText = true; ///< Obeys `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and `</color>`.
-    float Outline = 0.0f;
-    Engine::Color OutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
-    Vector2 Shadow{0.0f};
+    float Outline = 0;
+    Engine::Color OutlineColor = kBlack;
+    Vector2 Shadow;
     Engine::Color ShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 
     /// Lists the fields under their names in camelCase; a component calls it from its own `Fields`.

@@ -1,52 +1,13 @@
 #include "engine/tween/tween.h"
 
-#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
-#include "engine/core/log.h"
+#include "engine/tween/tween_list.h"
 #include "engine/tween/tween_state.h"
 
 namespace Engine {
-namespace {
 
+using Detail::TweenList;
 using Detail::TweenState;
-
-/// Owns the tweens, in order of making. Callbacks may add to it while it is walked.
-class TweenList {
-public:
-    void Add(std::shared_ptr<TweenState> tween) { m_Tweens.push_back(std::move(tween)); }
-
-    void AdvanceFrame() {
-        ForEach([](TweenState& tween) {
-            try {
-                tween.AdvanceFrame();
-            } catch (...) {
-                LogError("Tween: {}", Describe(std::current_exception()));
-                RunLogged("Tween", [&] { tween.Kill(); });
-            }
-        });
-        std::erase_if(m_Tweens, [](const auto& tween) { return !tween->RunsByItself(); });
-    }
-
-    void Kill(const Ref<Object>& target) {
-        ForEach([&](TweenState& tween) {
-            if (tween.Target() == target)
-                tween.Kill();
-        });
-    }
-
-private:
-    template <class Visit>
-    void ForEach(Visit visit) {
-        for (std::size_t i = 0, count = m_Tweens.size(); i < count; ++i) {
-            if (m_Tweens[i]->RunsByItself())
-                visit(*m_Tweens[i]);
-        }
-    }
-
-    std::vector<std::shared_ptr<TweenState>> m_Tweens;
-};
-
-} // namespace
 
 Tween::Tween(const Ref<Object>& target, float duration, std::function<Writer()> begin)
     : m_State(std::make_shared<TweenState>(target, duration, std::move(begin))) {
@@ -85,12 +46,6 @@ Tween Tween::SetUnscaledTime() const {
 
 Tween Tween::SetTimeScale(float scale) const {
     return Set(&TweenState::TimeScale, std::max(0.0f, scale));
-}
-
-Tween Tween::OnUpdate(Action callback) const {
-    if (*this)
-        m_State->Updated.Add(std::move(callback));
-    return *this;
 }
 
 Tween Tween::OnComplete(Action callback) const {
@@ -155,10 +110,6 @@ Sequence Sequence::AppendCallback(Action callback) const {
 
 void KillTweens(const Ref<Object>& target) {
     Global<TweenList>().Kill(target);
-}
-
-void InstallTweens() {
-    FrameLoop::Add(FramePhase::Tweens, [] { Global<TweenList>().AdvanceFrame(); });
 }
 
 } // namespace Engine

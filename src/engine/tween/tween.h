@@ -46,8 +46,7 @@ public:
     /// Its own speed, on top of the engine's.
     Tween SetTimeScale(float scale) const;
 
-    /// Each of these adds to the earlier callbacks of its kind. OnUpdate follows every write.
-    Tween OnUpdate(Action callback) const;
+    /// Each of these adds to the earlier callbacks of its kind.
     Tween OnComplete(Action callback) const;
     /// Follows every kind of end, after OnComplete. The target may be gone by then.
     Tween OnKill(Action callback) const;
@@ -85,7 +84,5 @@ public:
 
 /// Kills every tween and sequence that was made for this target, except those inside a sequence.
 void KillTweens(const Ref<Object>& target);
-
-void InstallTweens();
 
 } // namespace Engine

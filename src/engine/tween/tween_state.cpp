@@ -42,7 +42,6 @@ void TweenState::Kill() {
     for (const Step& step : m_Steps)
         step.State->Kill();
     // A callback may hold a handle of this very tween, and must not keep it for ever.
-    Updated.Clear();
     Completed.Clear();
     std::exchange(Killed, {}).Raise();
 }
@@ -61,15 +60,11 @@ void TweenState::Reach(double time) {
         m_Loop = loop;
     }
     ShowLoop(static_cast<float>(played - static_cast<double>(m_Loop) * m_Duration));
-    if (IsAlive())
-        Updated.Raise();
 }
 
 void TweenState::Finish() {
     m_Phase = Phase::Complete;
     ShowLoop(m_Duration);
-    if (IsAlive())
-        Updated.Raise();
     if (IsAlive())
         Completed.Raise();
     if (!m_IsStep)

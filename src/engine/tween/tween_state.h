@@ -35,7 +35,6 @@ public:
     float TimeScale = 1;
     bool IsUnscaled = false;
     bool IsPaused = false;
-    Event<> Updated;
     Event<> Completed;
     Event<> Killed;
 

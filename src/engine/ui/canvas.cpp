@@ -40,7 +40,7 @@ Matrix4 Canvas::WorldToScreen() const {
         return Matrix4(1);
     const Vector2 center = Display::Size() * 0.5f;
     const float zoom = center.y / m_Camera->OrthographicSize().value_or(center.y);
-    return ComposeMatrix(Vector3(center, 0), Quaternion(1, 0, 0, 0), Vector3(zoom)) *
+    return ComposeMatrix(Vector3(center, 0), Quaternion(), Vector3(zoom)) *
            glm::inverse(m_Camera->GetTransform()->LocalToWorld());
 }
 

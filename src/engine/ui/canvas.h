@@ -22,7 +22,6 @@ public:
 
     /// Higher lies on top. A nested canvas without an order of its own is drawn in its place in the hierarchy.
     void SetSortOrder(std::optional<int> order) { m_SortOrder = order; }
-    void SetReceivesPointer(bool receives) { m_ReceivesPointer = receives; }
 
     /// Screen pixels per unit, for a root canvas without a camera.
     float ScaleFactor() const { return m_ScaleFactor; }

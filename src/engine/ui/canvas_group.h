@@ -12,7 +12,6 @@ public:
 
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = Clamp01(alpha); }
-    void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
 
 private:
     float m_Alpha = 1;

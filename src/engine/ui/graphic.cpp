@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/serialization/codecs.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/serialization/codecs.h"
 
 #include <cmath>
@@ -8,18 +8,16 @@
 namespace Engine {
 namespace {
 
-constexpr Rect kWholeTexture{0, 0, 1, 1};
-
 Rect FitInside(const Rect& area, Vector2 shape) {
     const Vector2 size = shape * std::min(area.Width / shape.x, area.Height / shape.y);
-    return Rect::FromMinMax(area.Center() - size * 0.5f, area.Center() + size * 0.5f);
+    return Rect::FromCenter(area.Center(), size);
 }
 
 /// A fill that is shorter than it is thick becomes a dot, which stays inside the round end of its track.
 Rect Tapered(const Rect& fill, FillMethod method) {
     const float length = method == FillMethod::Horizontal ? fill.Width : fill.Height;
     const Vector2 size = glm::min(fill.Size(), Vector2(length));
-    return Rect::FromMinMax(fill.Center() - size * 0.5f, fill.Center() + size * 0.5f);
+    return Rect::FromCenter(fill.Center(), size);
 }
 
 /// The corners of the rectangle and, between them, those of its inside.
@@ -66,7 +64,7 @@ void Image::Populate(UiMesh& mesh, const Rect& area, float /*density*/) const {
     }
 
     const Ref<Texture> picture = sprite ? sprite->GetTexture() : nullptr;
-    const Rect uv = sprite ? sprite->UvRect() : kWholeTexture;
+    const Rect uv = sprite ? sprite->UvRect() : kUnitRect;
     const Rect shown = sprite && m_PreserveAspect ? FitInside(area, sprite->Size()) : area;
     if (isSector)
         AddSector(mesh, picture, shown, uv);
@@ -101,9 +99,7 @@ void Image::AddSlices(UiMesh& mesh, const Rect& area, const Sprite& sprite) cons
 }
 
 void Image::AddSector(UiMesh& mesh, const Ref<Texture>& picture, const Rect& area, const Rect& uv) const {
-    const auto vertex = [&](Vector2 share) {
-        return DrawVertex{Vector3(area.Min() + share * area.Size(), 0), uv.Min() + share * uv.Size(), GetColor()};
-    };
+    const auto vertex = [&](Vector2 share) { return DrawVertex{Vector3(area.At(share), 0), uv.At(share), GetColor()}; };
     const auto edge = [&](float turn) { return vertex(EdgePoint(std::min(turn, m_FillAmount))); };
 
     constexpr float kQuarter = 0.25f;

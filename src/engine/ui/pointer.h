@@ -6,8 +6,8 @@ namespace Engine {
 
 /// In screen pixels.
 struct PointerEvent {
-    Vector2 Position{0};
-    Vector2 PressPosition{0};
+    Vector2 Position;
+    Vector2 PressPosition;
 };
 
 // An event goes to the nearest object, from the graphic that was hit upwards, that has an enabled handler for it.

@@ -1,6 +1,6 @@
 #include "engine/ui/raw_image.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/textures/texture.h"
 #include "engine/serialization/codecs.h"
 
 namespace Engine {
@@ -8,11 +8,10 @@ namespace Engine {
 void RawImage::Fields(FieldList& fields) {
     Graphic::Fields(fields);
     fields.Add("texture", m_Texture);
-    fields.Add("uvRect", m_UvRect);
 }
 
 void RawImage::Populate(UiMesh& mesh, const Rect& area, float /*density*/) const {
-    mesh.AddRect(m_Texture, area, m_UvRect, GetColor());
+    mesh.AddRect(m_Texture, area, kUnitRect, GetColor());
 }
 
 } // namespace Engine

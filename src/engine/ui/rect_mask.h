@@ -15,7 +15,7 @@ public:
     void SetPadding(const Vector4& padding) { m_Padding = padding; }
 
 private:
-    Vector4 m_Padding{0};
+    Vector4 m_Padding;
 };
 
 } // namespace Engine

@@ -44,7 +44,7 @@ void Text::OnEnable() {
 
 void Text::Populate(UiMesh& mesh, const Rect& /*area*/, float density) const {
     for (const TextQuad& quad : Typeset().BuildQuads(density))
-        mesh.AddRect(quad.Texture, quad.Bounds, Rect::FromMinMax(quad.UvMin, quad.UvMax), quad.Color);
+        mesh.AddRect(quad.Texture, quad.Bounds, quad.Uv, quad.Color);
 }
 
 void Text::OnContentChanged() {

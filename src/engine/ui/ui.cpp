@@ -1,33 +1,19 @@
 #include "engine/ui/ui.h"
 
-#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
-#include "engine/render/graphics.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/textures/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/controls/dropdown.h"
-#include "engine/ui/controls/input_field.h"
-#include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/controls/slider.h"
 #include "engine/ui/detail/canvas_list.h"
-#include "engine/ui/detail/pointer_router.h"
 #include "engine/ui/detail/screen_mapping.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout/content_size_fitter.h"
-#include "engine/ui/layout/layout_group.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/rect_mask.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
-
-constexpr int kOverlayOrder = 0;
 
 /// A slightly cool grey of the same brightness.
 Color Greyed(const Color& color) {
@@ -105,16 +91,6 @@ void Ui::Draw(DrawList& list) {
     std::vector<DrawVertex> placed;
     for (const CanvasList::Element& element : Global<CanvasList>().Elements())
         DrawElement(list, element, placed);
-}
-
-void InstallUi() {
-    RegisterTypes<Canvas, CanvasScaler, CanvasGroup, RectMask, Image, RawImage, Text>();
-    RegisterTypes<Button, Slider, ScrollView, InputField, Dropdown>();
-    RegisterTypes<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter>();
-
-    FrameLoop::Add(FramePhase::Input, [] { Global<PointerRouter>().Update(); });
-    FrameLoop::Add(FramePhase::Layout, &Ui::UpdateLayout);
-    Graphics::AddOverlay(kOverlayOrder, &Ui::Draw);
 }
 
 } // namespace Engine

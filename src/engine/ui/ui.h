@@ -29,7 +29,4 @@ void Draw(DrawList& list);
 
 } // namespace Ui
 
-/// Adds the interface's types, its pointer and layout steps, and its overlay. Input must be installed first.
-void InstallUi();
-
 } // namespace Engine

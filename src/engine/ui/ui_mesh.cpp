@@ -12,11 +12,8 @@ void UiMesh::AddQuad(const Ref<Texture>& picture, const std::array<DrawVertex, 4
 void UiMesh::AddRect(const Ref<Texture>& picture, const Rect& area, const Rect& uv, const Color& tint) {
     if (area.IsEmpty())
         return;
-    const auto corner = [&](float x, float y) {
-        const Vector2 share(x, y);
-        return DrawVertex{Vector3(area.Min() + share * area.Size(), 0), uv.Min() + share * uv.Size(), tint};
-    };
-    AddQuad(picture, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    const auto corner = [&](Vector2 share) { return DrawVertex{Vector3(area.At(share), 0), uv.At(share), tint}; };
+    AddQuad(picture, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
 void UiMesh::Clear() {

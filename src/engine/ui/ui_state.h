@@ -9,7 +9,7 @@ namespace Engine {
 
 /// What an interface object inherits from its ancestors.
 struct UiState {
-    Matrix4 WorldToScreen{1};
+    Matrix4 WorldToScreen;
     float ScreenScale = 1; ///< Screen pixels per unit of the root canvas.
     int SortOrder = 0;
     float Alpha = 1;

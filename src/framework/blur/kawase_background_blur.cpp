@@ -1,6 +1,6 @@
 #include "framework/blur/kawase_background_blur.h"
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"

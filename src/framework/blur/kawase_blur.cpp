@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/serialization/codecs.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "framework/cryptovalues/crypto_core.h"
 
 #include "engine/assets/assets.h"
-#include "engine/runtime/base64.h"
-#include "engine/runtime/crypto.h"
+#include "engine/runtime/encoding/base64.h"
+#include "engine/runtime/encoding/crypto.h"
 #include "engine/runtime/format_error.h"
 #include "engine/serialization/codecs.h"
 #include "engine/serialization/type_registry.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/runtime/bytes.h"
+#include "engine/runtime/encoding/bytes.h"
 
 namespace Orvalis::Framework::CryptoValues::Runtime {
 

@@ -1,7 +1,7 @@
 #include "framework/cryptovalues/masked_values.h"
 
-#include "engine/runtime/base64.h"
-#include "engine/runtime/crypto.h"
+#include "engine/runtime/encoding/base64.h"
+#include "engine/runtime/encoding/crypto.h"
 #include "engine/serialization/codecs.h"
 #include "framework/cryptovalues/crypto_core.h"
 

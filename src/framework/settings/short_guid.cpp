@@ -1,6 +1,6 @@
 #include "framework/settings/short_guid.h"
 
-#include "engine/runtime/base64.h"
+#include "engine/runtime/encoding/base64.h"
 #include "engine/runtime/format_error.h"
 
 #include <fmt/format.h>

@@ -13,10 +13,10 @@ using namespace Engine;
 namespace Outside {
 namespace {
 
-constexpr size_t kMaxBodySize = size_t{16} << 20;
+constexpr std::size_t kMaxBodySize = std::size_t{16} << 20;
 constexpr long kMaxRedirects = 10;
 
-size_t AppendToBody(const char* data, size_t, size_t size, void* destination) {
+std::size_t AppendToBody(const char* data, std::size_t, std::size_t size, void* destination) noexcept {
     auto& body = *static_cast<std::string*>(destination);
     if (body.size() + size > kMaxBodySize)
         return CURL_WRITEFUNC_ERROR;
@@ -85,6 +85,8 @@ public:
         curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, timeOutSeconds);
         curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, timeOutSeconds);
+        // Otherwise abandoning a request waits for its name lookup, and the window does not close until that ends.
+        curl_easy_setopt(m_Handle, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &AppendToBody);
         curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, &m_Body);
         m_Session.Add(m_Handle);

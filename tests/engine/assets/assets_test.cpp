@@ -80,7 +80,7 @@ TEST_F(AssetsTest, MalformedAssetNamesItsFileAndPlace) {
 }
 
 TEST_F(AssetsTest, IncludedTemplateTakesParametersAndOverridesAndKeepsItsOwnReferences) {
-    AddAsset("Signpost", R"({"parameters": {"label": "Stop"}, "tag": "Prop",
+    AddAsset("Signpost", R"({"parameters": {"label": "Stop"}, "layer": 5,
         "components": {"Sign": {"label": "$label", "post": "Post", "paint": {"coats": 2}}},
         "children": {"Base": {"children": {"Post": {"position": [0, 1, 0]}}}, "Lamp": {}}})");
     const auto street = Spawn(R"({"children": {
@@ -91,7 +91,7 @@ TEST_F(AssetsTest, IncludedTemplateTakesParametersAndOverridesAndKeepsItsOwnRefe
     const auto signs = street->GetComponentsInChildren<Sign>();
     EXPECT_EQ(signs[0]->Label, "Stop");
     EXPECT_EQ(signs[1]->Label, "Go");
-    EXPECT_EQ(signs[1]->GetGameObject()->Tag(), "Prop");
+    EXPECT_EQ(signs[1]->GetGameObject()->Layer(), 5);
     EXPECT_FALSE(signs[1]->GetTransform()->Find("Lamp"));
     EXPECT_EQ(signs[1]->Post, street->GetTransform()->Find("Right/Base/Post"));
     EXPECT_EQ(signs[1]->Post->TransformPoint(kUp), Vector3(0, 4, 0));

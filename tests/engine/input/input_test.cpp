@@ -39,6 +39,19 @@ TEST_F(InputTest, KeysGoDownTogetherAndRepeatWithoutGoingDownAgain) {
     EXPECT_TRUE(Input::KeyHeld(Key::A) && !Input::KeyTyped(Key::A));
 }
 
+TEST_F(InputTest, RepeatsThatComeFasterThanFramesDoNotDelayTheRelease) {
+    for (int frame = 0; frame < 10; ++frame) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            Input::Inject(KeyEvent{Key::A, true});
+            Input::Inject(TextEvent{"a"});
+        }
+        Step();
+    }
+    Input::Inject(KeyEvent{Key::A, false});
+    Step();
+    EXPECT_FALSE(Input::KeyHeld(Key::A));
+}
+
 TEST_F(InputTest, FastTypingKeepsItsOrderAndEveryBackspace) {
     Input::Inject(TextEvent{"abc"});
     Input::InjectKeyStroke(Key::Backspace);

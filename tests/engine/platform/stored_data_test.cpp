@@ -68,6 +68,17 @@ TEST_F(StoredData, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(File::Read(path + ".unreadable-2"), "{\"a\":{\"int\":1},\"b\":2}");
 }
 
+TEST_F(StoredData, PreferencesThatCanBeNeitherReadNorMovedLastForTheLaunch) {
+    const std::filesystem::path loop = DataFolder::Path() / "loop";
+    std::filesystem::create_directories(DataFolder::Path());
+    std::filesystem::create_symlink(loop, loop);
+    DataFolder::Set(loop);
+
+    Preferences::SetInt("a", 1);
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("changes will not be saved")));
+}
+
 TEST_F(StoredData, TranslationsFollowTheChosenLanguageAndFallBackToTheFirst) {
     AddAsset("Texts/Terms", R"json({"type": "TermTable", "languages": [
         {"name": "English", "terms": {"Play": "Play", "Shop": "Shop"}},

@@ -3,8 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/textures/sprite.h"
 
 using namespace Engine;
 using ::testing::Contains;

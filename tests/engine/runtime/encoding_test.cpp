@@ -1,9 +1,9 @@
-#include "engine/runtime/base64.h"
-#include "engine/runtime/crypto.h"
+#include "engine/runtime/encoding/base64.h"
+#include "engine/runtime/encoding/crypto.h"
+#include "engine/runtime/encoding/gzip.h"
+#include "engine/runtime/encoding/utf.h"
 #include "engine/runtime/format_error.h"
 #include "engine/runtime/guid.h"
-#include "engine/runtime/gzip.h"
-#include "engine/runtime/utf.h"
 
 #include <gmock/gmock.h>
 

@@ -54,7 +54,6 @@ TEST(Decimal, MultipliesPricesExactly) {
     EXPECT_EQ((Decimal::Parse("0.99") * Decimal::Parse("0.7")).ToString(), "0.693");
     EXPECT_EQ((Decimal(INT64_MAX) * Decimal(100)).ToString(), "922337203685477581000");
     EXPECT_EQ(Decimal::Parse("-1.50"), Decimal(-15, 1));
-    EXPECT_EQ(Decimal::Parse("4.99").ToDouble(), 4.99);
     for (const char* text : {"", ".", "1.2.3", "1,5", ".-5", "99999999999999999999"})
         EXPECT_THROW(Decimal::Parse(text), FormatError) << text;
 }

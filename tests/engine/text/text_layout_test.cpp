@@ -1,7 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/texture.h"
+#include "engine/render/textures/texture.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -18,7 +18,7 @@ protected:
 
     static int AlphaAtCentre(const TextQuad& quad) {
         const Bitmap& page = quad.Texture.As<PixelTexture>()->Pixels();
-        const Vector2Int centre((quad.UvMin + quad.UvMax) / 2.0f * Vector2(page.Width(), page.Height()));
+        const Vector2Int centre(quad.Uv.Center() * Vector2(page.Width(), page.Height()));
         return page.At(centre.x, centre.y).A;
     }
 };

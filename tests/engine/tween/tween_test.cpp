@@ -142,7 +142,7 @@ TEST_F(TweenTest, APunchSwingsBothWaysAndReturnsToRest) {
 }
 
 TEST_F(TweenTest, AFailingTweenEndsAndTheOthersGoOn) {
-    const Tween failing = ValueTo(1, 1).OnUpdate([] { throw std::runtime_error("broken"); }).OnKill(Note("killed"));
+    const Tween failing = ValueTo(1, 0).OnComplete([] { throw std::runtime_error("broken"); }).OnKill(Note("killed"));
     const Tween healthy = ValueTo(1, 1);
     Tenths(3);
     EXPECT_FALSE(failing);

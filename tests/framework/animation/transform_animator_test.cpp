@@ -56,7 +56,8 @@ TEST_F(TransformAnimatorTest, MovesAlongEachShape) {
 
 TEST_F(TransformAnimatorTest, TurnsAndScales) {
     const auto angleAt = [&](float value, const std::string& settings) {
-        return DeltaAngle(0, PoseAt(value, R"("Rotation": true, "RotationSettings": )" + settings)->EulerAngles().z);
+        return std::remainder(PoseAt(value, R"("Rotation": true, "RotationSettings": )" + settings)->EulerAngles().z,
+                              360.0f);
     };
     EXPECT_NEAR(angleAt(0.25, "{}"), -90, 0.01);
     EXPECT_NEAR(angleAt(0.25, R"({"ReverseRotation": false})"), 90, 0.01);

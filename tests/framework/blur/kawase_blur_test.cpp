@@ -1,6 +1,6 @@
 #include "framework/blur/kawase_blur.h"
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "framework/blur/kawase_background_blur.h"
 #include "support/drawing_test.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/globals.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/runtime/format_error.h"
 #include "framework/core/helpers/align_helper.h"
 #include "framework/core/helpers/color_helper.h"

@@ -7,7 +7,7 @@
 #include "framework/visuals/renderers/mono_graphic.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

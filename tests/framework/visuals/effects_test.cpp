@@ -5,7 +5,7 @@
 #include "framework/visuals/effects/star_animation.h"
 
 #include "engine/particles/particle_renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 
 #include "support/visuals_test.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "game/game_types.h"
 #include "game/gameplay/scenery/breakable_wall_builder.h"

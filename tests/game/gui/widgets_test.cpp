@@ -7,7 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"

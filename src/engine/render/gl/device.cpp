@@ -2,7 +2,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh/mesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>

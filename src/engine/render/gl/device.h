@@ -6,7 +6,7 @@
 #include "engine/render/gl/resources.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/texture.h"
+#include "engine/render/textures/texture.h"
 
 #include <map>
 #include <memory>
@@ -66,7 +66,7 @@ private:
     std::optional<Framebuffer> m_Multisampled;
 
     const Framebuffer* m_Target = nullptr;
-    Matrix4 m_ViewProjection{1};
+    Matrix4 m_ViewProjection;
     Vector2 m_PixelsPerUnit{1};
     DrawStatistics m_Statistics;
     int m_FlushedTriangles = 0;

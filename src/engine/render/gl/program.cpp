@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/display.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/shader.h"
 
 #include <array>
 #include <sstream>

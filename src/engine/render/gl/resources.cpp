@@ -4,7 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/texture.h"
+#include "engine/render/textures/texture.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
 #include "engine/render/mesh/mesh_part.h"
+#include "engine/render/textures/bitmap.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +29,7 @@ struct MeshGeometry : Object {
 /// A model made of coloured parametric shapes: `{"type": "Mesh", …}` with the fields of a `MeshPart`. It is baked for
 /// each size on screen when first needed, with curves no finer and parts no smaller than that size can show.
 /// A `detail` below 1 bakes it as if it were that much smaller.
-class Mesh : public Object {
+class Mesh final : public Object {
 public:
     explicit Mesh(MeshPart root = {}) : m_Root(std::move(root)) {}
 

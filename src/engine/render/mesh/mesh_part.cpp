@@ -61,7 +61,7 @@ std::vector<Matrix4> MeshPart::Placements() const {
     if (To && Length() > 0)
         own = ComposeMatrix((Position + *To) / 2.0f, Quaternion(kUp, Normalized(*To - Position)) * Rotation, Scale);
 
-    const Quaternion unturned(1, 0, 0, 0);
+    const Quaternion unturned;
     const Matrix4 mirror = ComposeMatrix(Vector3(0), unturned, {-1, 1, 1});
     std::vector<Matrix4> placements;
     Quaternion turned = unturned;

@@ -43,14 +43,14 @@ struct MeshPart {
     bool Faceted = false;
     Paint Finish;
 
-    Vector3 Position{0};
-    Quaternion Rotation{1, 0, 0, 0};
+    Vector3 Position;
+    Quaternion Rotation;
     Vector3 Scale{1};
     std::optional<Vector3> To; ///< Lays the shape's y axis from `Position` to here.
 
     int Repeat = 1;
-    Vector3 Step{0};
-    Quaternion Turn{1, 0, 0, 0};
+    Vector3 Step;
+    Quaternion Turn;
     bool MirrorX = false;
 
     std::vector<MeshPart> Parts;

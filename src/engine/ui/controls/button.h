@@ -45,7 +45,7 @@ private:
     bool m_GreyWhenDisabled = true;
 
     bool m_Sunk = false;
-    Vector2 m_RestPosition{0};
+    Vector2 m_RestPosition;
     Vector3 m_RestScale{1};
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/runtime/utf.h"
+#include "engine/runtime/encoding/utf.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/text.h"

@@ -19,8 +19,6 @@ public:
     /// Cut to "characterLimit". The caret goes to the end.
     void SetText(std::string_view text);
 
-    bool IsFocused() const { return m_Focused; }
-
     void OnPointerDown(const PointerEvent&) override;
 
     /// Raised by Return.

@@ -42,9 +42,9 @@ private:
     bool m_Vertical = true;
 
     bool m_Dragging = false;
-    Vector2 m_Grip{0}; ///< The content's position less the pointer's, while dragging.
-    Vector2 m_LastPosition{0};
-    Vector2 m_Velocity{0};
+    Vector2 m_Grip; ///< The content's position less the pointer's, while dragging.
+    Vector2 m_LastPosition;
+    Vector2 m_Velocity;
 };
 
 } // namespace Engine

@@ -17,9 +17,8 @@ std::optional<Vector2> ScreenMapping::ToLocal(Vector2 point) const {
 }
 
 Rect ScreenMapping::Bounds(const Rect& local) const {
-    const Vector2 center = ToScreen(local.Center());
-    const Vector2 reach = (glm::abs(m_Axes[0]) * local.Width + glm::abs(m_Axes[1]) * local.Height) * 0.5f;
-    return Rect::FromMinMax(center - reach, center + reach);
+    const Vector2 size = glm::abs(m_Axes[0]) * local.Width + glm::abs(m_Axes[1]) * local.Height;
+    return Rect::FromCenter(ToScreen(local.Center()), size);
 }
 
 bool ScreenMapping::Contains(const Rect& local, Vector2 point) const {

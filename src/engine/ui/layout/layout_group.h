@@ -27,7 +27,7 @@ protected:
     float StartOffset(LayoutAxis axis, float size) const;
 
 private:
-    Vector4 m_Padding{0};
+    Vector4 m_Padding;
     Vector2 m_Alignment{0.5f};
     std::vector<Ref<RectTransform>> m_LayoutChildren;
 };
@@ -88,7 +88,7 @@ private:
     void Arrange(LayoutAxis axis);
 
     Vector2 m_CellSize{100};
-    Vector2 m_Spacing{0};
+    Vector2 m_Spacing;
     std::optional<int> m_Columns;
 };
 

@@ -4,7 +4,7 @@
 #include "framework/core/extensions/object_extensions.h"
 
 #include "engine/core/log.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"

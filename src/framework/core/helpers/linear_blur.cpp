@@ -1,6 +1,6 @@
 #include "framework/core/helpers/linear_blur.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/textures/texture.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "framework/core/helpers/linear_blur.h"
 
 using namespace Engine;

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
-#include "engine/runtime/utf.h"
+#include "engine/runtime/encoding/utf.h"
 #include "engine/serialization/codecs.h"
 #include "outside/http/http_client.h"
 

@@ -1,8 +1,8 @@
 #include "framework/core/helpers/zip_helper.h"
 
-#include "engine/runtime/base64.h"
-#include "engine/runtime/gzip.h"
-#include "engine/runtime/utf.h"
+#include "engine/runtime/encoding/base64.h"
+#include "engine/runtime/encoding/gzip.h"
+#include "engine/runtime/encoding/utf.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
 #include "framework/core/messaging/string_helper.h"
 
-#include "engine/runtime/utf.h"
+#include "engine/runtime/encoding/utf.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"

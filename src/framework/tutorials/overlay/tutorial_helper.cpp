@@ -3,8 +3,8 @@
 #include "framework/core/extensions/mono_extensions.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 

@@ -1,7 +1,7 @@
 #include "framework/visuals/animators/shiny_animator.h"
 
 #include "engine/core/globals.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/serialization/codecs.h"
 
 using namespace Engine;

@@ -5,7 +5,7 @@
 #include "framework/visuals/renderers/texture_helper.h"
 
 #include "engine/core/time.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,7 @@
 #include "framework/animation/animation_random.h"
 #include "framework/visuals/materials/dynamic_material.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 

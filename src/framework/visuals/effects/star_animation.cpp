@@ -1,7 +1,7 @@
 #include "framework/visuals/effects/star_animation.h"
 
 #include "engine/core/time.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
 

@@ -1,7 +1,7 @@
 #include "framework/visuals/materials/blend_mode_fast.h"
 
 #include "engine/core/log.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 using namespace Engine;
 

@@ -2,7 +2,7 @@
 
 #include "framework/visuals/materials/blend_mode_fast.h"
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 #include <memory>
 

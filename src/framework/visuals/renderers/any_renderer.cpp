@@ -2,7 +2,7 @@
 
 #include "framework/visuals/materials/shared_material.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"

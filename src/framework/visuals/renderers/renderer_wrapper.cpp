@@ -2,7 +2,7 @@
 
 #include "framework/visuals/renderers/texture_helper.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,7 @@
 #include "framework/core/extensions/object_extensions.h"
 #include "framework/visuals/renderers/texture_helper.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"

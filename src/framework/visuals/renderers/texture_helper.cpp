@@ -1,7 +1,7 @@
 #include "framework/visuals/renderers/texture_helper.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 
 using namespace Engine;
@@ -10,7 +10,7 @@ namespace Orvalis::Framework::Visuals::TextureHelper {
 namespace {
 
 Rect UvOf(const Ref<Sprite>& sprite) {
-    return sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    return sprite ? sprite->UvRect() : kUnitRect;
 }
 
 bool IsPart(const Ref<Sprite>& sprite) {

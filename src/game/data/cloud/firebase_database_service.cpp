@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/platform/preferences.h"
-#include "engine/runtime/base64.h"
+#include "engine/runtime/encoding/base64.h"
 #include "engine/serialization/codecs.h"
 
 #include <algorithm>

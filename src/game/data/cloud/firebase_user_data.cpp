@@ -1,6 +1,6 @@
 #include "game/data/cloud/firebase_user_data.h"
 
-#include "engine/runtime/base64.h"
+#include "engine/runtime/encoding/base64.h"
 #include "engine/serialization/codecs.h"
 
 using namespace Engine;

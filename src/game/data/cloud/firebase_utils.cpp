@@ -1,8 +1,8 @@
 #include "game/data/cloud/firebase_utils.h"
 
-#include "engine/runtime/crypto.h"
 #include "engine/runtime/date_time.h"
-#include "engine/runtime/utf.h"
+#include "engine/runtime/encoding/crypto.h"
+#include "engine/runtime/encoding/utf.h"
 
 #include <algorithm>
 

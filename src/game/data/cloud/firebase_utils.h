@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/bytes.h"
+#include "engine/runtime/encoding/bytes.h"
 
 #include <cstdint>
 #include <string>

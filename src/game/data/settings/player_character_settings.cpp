@@ -1,6 +1,6 @@
 #include "game/data/settings/player_character_settings.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/serialization/codecs.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #include "game/gameplay/level/target_platform.h"
 
 #include "engine/particles/particle_system.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"

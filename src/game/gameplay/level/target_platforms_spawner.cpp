@@ -1,7 +1,7 @@
 #include "game/gameplay/level/target_platforms_spawner.h"
 
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/serialization/codecs.h"
 #include "game/data/settings/general_settings.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/objects/step_on_button.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
 

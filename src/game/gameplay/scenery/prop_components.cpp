@@ -1,7 +1,7 @@
 #include "game/gameplay/scenery/prop_components.h"
 
 #include "engine/core/time.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
 #include "framework/core/extensions/list_extensions.h"

@@ -2,7 +2,7 @@
 
 #include "game/channel_id.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"

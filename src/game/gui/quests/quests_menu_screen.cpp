@@ -7,7 +7,7 @@
 #include "framework/core/time/time_extension.h"
 
 #include "engine/core/enum_names.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"

@@ -6,7 +6,7 @@
 
 #include "framework/core/loading/asset_load_extensions.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"

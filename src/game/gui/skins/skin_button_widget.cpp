@@ -3,7 +3,7 @@
 #include "framework/core/extensions/tween_extensions.h"
 
 #include "engine/particles/particle_system.h"
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"

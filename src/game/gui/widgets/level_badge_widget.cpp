@@ -1,6 +1,6 @@
 #include "game/gui/widgets/level_badge_widget.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"

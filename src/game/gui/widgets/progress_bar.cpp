@@ -1,6 +1,6 @@
 #include "game/gui/widgets/progress_bar.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/textures/sprite.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
 

@@ -1,0 +1,71 @@
+#include "engine/render/materials/material.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/globals.h"
+#include "engine/serialization/codecs.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct BuiltInMaterials {
+    std::map<BuiltInMaterial, Ref<Material>> Loaded;
+};
+
+} // namespace
+
+void BlendFactors::Fields(FieldList& fields) {
+    fields.Add("source", Source);
+    fields.Add("destination", Destination);
+}
+
+Material::Material(Ref<Shader> shader) : m_Shader(std::move(shader)) {}
+
+const Ref<Material>& Material::BuiltIn(BuiltInMaterial which) {
+    Ref<Material>& material = Global<BuiltInMaterials>().Loaded[which];
+    if (!material)
+        material = Assets::Load<Material>(std::string("Materials/").append(EnumName(which)));
+    return material;
+}
+
+void Material::Fields(FieldList& fields) {
+    fields.Add("shader", m_Shader);
+    fields.Add("keywords", m_Keywords);
+    fields.Add("blend", m_Blend);
+    fields.Add("stencil", m_Stencil);
+    ShaderProperties::Fields(fields);
+}
+
+std::shared_ptr<Material> Material::Clone() const {
+    return std::static_pointer_cast<Material>(CloneObject(*this));
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return std::ranges::count(m_Keywords, keyword) != 0;
+}
+
+void Material::SetKeyword(std::string_view keyword, bool enabled) {
+    std::erase(m_Keywords, keyword);
+    // Kept in order, so that equal sets share one compiled program.
+    if (enabled)
+        m_Keywords.emplace(std::ranges::find_if(m_Keywords, [&](const auto& other) { return other > keyword; }),
+                           keyword);
+}
+
+BlendFactors Material::Blend() const {
+    if (m_Blend || !m_Shader)
+        return m_Blend.value_or(BlendFactors{});
+    const auto factor = [&](const Shader::BlendRule& rule) {
+        return rule.Property.empty() ? rule.Fixed : static_cast<BlendFactor>(RoundToInt(FloatOrDefault(rule.Property)));
+    };
+    return {factor(m_Shader->SourceBlend()), factor(m_Shader->DestinationBlend())};
+}
+
+float Material::FloatOrDefault(std::string_view name) const {
+    if (const auto own = FindNumbers(name))
+        return own->x;
+    return m_Shader ? m_Shader->Defaults().GetFloat(name) : 0;
+}
+
+} // namespace Engine
