@@ -1,6 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/enum_names.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/runtime/file.h"
 
 #include "support/play_test.h"
