@@ -25,7 +25,7 @@ protected:
     Engine::Task<bool> RoundTrip();
 
 private:
-    std::vector<int> m_Waiting; ///< the requests' numbers
+    std::vector<int> m_Waiting; ///< The requests' numbers.
     int m_RequestCount = 0;
     bool m_Failing = false;
     bool m_Stalled = false;

@@ -188,7 +188,7 @@ public:
         using namespace Orvalis::Game::Service;
         const auto http = std::make_shared<Outside::LocalHttpClient>();
         Install<Outside::IHttpClient>(http);
-        const auto sites = Engine::Assets::Load<ServerTimeSettings>(ServerTimeSettings::kPath)->ProbeUrls;
+        const auto sites = ServerTimeSettings::Get()->ProbeUrls;
         http->SetResponse(sites.at(0), {.Status = 200, .Headers = {{"date", std::string(input)}}});
 
         const auto service = std::make_shared<ServerTimeService>();

@@ -51,7 +51,7 @@ TEST_F(AnalyticsTest, APlayedLevelIsReportedToBothServices) {
     Gameplay::RunStatistics run;
     Messages::Subscribe(ChannelId::Gameplay::LEVEL_END, [&](const Gameplay::RunStatistics& ended) { run = ended; });
     const auto kick = Data()->CommonData->KickForceTier();
-    kick->BuyNextTier(/*payForTier*/ false);
+    kick->BuyNextTier(/*payForTier=*/false);
     Messages::Publish(ChannelId::UPGRADE_BOUGHT, *kick);
 
     Play("tap:m_StartGamePointerListener steer:well wait:WinScreen tap:m_CloseButton ad:skip wait:MainMenuScreen");
@@ -94,7 +94,7 @@ TEST_F(AnalyticsTest, AdsRatingsSkinsAndPurchasesAreReported) {
     EXPECT_THAT(LoggedEvents("Cloud", "adImpression"),
                 Contains(R"({"placement":"","type":"RewardedVideo","status":"Shown","category":""})"));
 
-    Messages::Publish(ChannelId::Analytics::ON_RATE_US_CLOSED, /*rated*/ false, 2);
+    Messages::Publish(ChannelId::Analytics::ON_RATE_US_CLOSED, /*rated=*/false, 2);
     ExpectInBothLogs("rate_us", {R"("Later":"True","Stars":"2")"});
 
     const auto data = Data()->CommonData;

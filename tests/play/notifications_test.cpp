@@ -41,11 +41,11 @@ TEST_F(NotificationsTest, ABadgeCountsEachItemOnceAndIsSavedOnRequest) {
     Add(1, 7);
     Add(1, 7);
     Add(2, 7);
-    Add(2, 8, /*save*/ true);
+    Add(2, 8, /*save=*/true);
     EXPECT_EQ(Shown(), "3");
     Game().Step();
 
-    Badges()->RemoveMiniNotificationAll(MiniNotificationId(2), /*saveUser*/ false);
+    Badges()->RemoveMiniNotificationAll(MiniNotificationId(2), /*saveUser=*/false);
     EXPECT_EQ(Shown(), "1");
     Game().Step();
     Quit();

@@ -119,7 +119,7 @@ TEST_F(TesterTools, TheAccessCodeSwitchesTesterModeOnAtOnce) {
         return FieldOf<Text>(screen, "MessageText")->GetText();
     };
     const std::size_t buttonCount = screen->GetComponentsInChildren<Button>().size();
-    const std::string code = Engine::Assets::Load<TesterSettings>(TesterSettings::kPath)->pinToCheck;
+    const std::string code = TesterSettings::Get()->pinToCheck;
 
     EXPECT_EQ(send(code + "0"), "<color=#FF0000FF>bad tester, try it again!</color>");
     EXPECT_EQ(Preferences::GetInt(kTesterPreference), 0);

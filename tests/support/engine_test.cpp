@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace Testing {
-
 using namespace Engine;
+
+namespace Testing {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "anvilwork-test-XXXXXX";

@@ -21,9 +21,9 @@
 #include <limits>
 #include <sstream>
 
-namespace Playtest {
-
 using namespace Engine;
+
+namespace Playtest {
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <array>
 #include <utility>
 
-namespace Playtest {
-
 using namespace Engine;
+
+namespace Playtest {
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <cmath>
 #include <utility>
 
-namespace Playtest {
-
 using namespace Engine;
 using namespace Gameplay;
+
+namespace Playtest {
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <algorithm>
 #include <charconv>
 
-namespace Playtest {
-
 using namespace Engine;
+
+namespace Playtest {
 
 namespace {
 

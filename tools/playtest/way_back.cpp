@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-namespace Playtest {
-
 using namespace Engine;
+
+namespace Playtest {
 
 namespace {
 

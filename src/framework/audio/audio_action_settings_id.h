@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/audio/i_audio_action.h"
+#include "framework/audio/actions/i_audio_action.h"
 
 #include "engine/core/ref.h"
 

@@ -1,10 +1,10 @@
 #include "framework/audio/audio_manager.h"
 
-#include "framework/audio/audio_action.h"
+#include "framework/audio/actions/audio_action.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/audio_source_cache.h"
 #include "framework/audio/audio_system_settings.h"
-#include "framework/audio/playlist_audio_action.h"
+#include "framework/audio/actions/playlist_audio_action.h"
 
 #include "engine/core/globals.h"
 #include "engine/core/time.h"

@@ -5,7 +5,7 @@
 #include "framework/core/loading/asset_load_extensions.h"
 
 using namespace Engine;
-using namespace Quenwick::Game::Utils;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
 
 namespace Music {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kInitialSourceCount = 3;
 
 Task<> AudioSourceCache::InitializeCache(std::string cacheName) {
     Initialize(cacheName, /*createParent=*/true, /*dontDestroy=*/true, /*setActiveStatus=*/true);
-    const Ref<AudioSource> prefab = co_await AssetLoadExtensions::LoadGameObjectWithComponent<AudioSource>(
+    const Ref<AudioSource> prefab = co_await LoadGameObjectWithComponent<AudioSource>(
         AudioActionSettingsId::GetCollection()->AudioSourceTemplate);
     Allocate(kKey, prefab, kInitialSourceCount, /*newInstances=*/false);
 }

@@ -19,10 +19,6 @@ constexpr std::string_view kOffsetProperty = "_offsetKawaseBlur";
 constexpr std::string_view kColorProperty = "_Color";
 constexpr float kFirstOffset = 1.5f;
 
-struct CurrentBlur {
-    Ref<KawaseBlur> Instance;
-};
-
 void BlurOnce(const Texture& source, RenderTexture& target, const Material& material, float offset) {
     Graphics::Globals().SetFloat(kOffsetProperty, offset);
     Graphics::Blit(source, target, material);
@@ -124,7 +120,7 @@ void KawaseBlur::KawaseBlurSettings::OnAfterDeserialize() const {
 }
 
 Ref<KawaseBlur> KawaseBlur::Instance() {
-    Ref<KawaseBlur>& instance = Global<CurrentBlur>().Instance;
+    Ref<KawaseBlur>& instance = Global<Ref<KawaseBlur>>();
     if (!instance)
         instance = Assets::Load<KawaseBlur>("Rendering/KawaseBlur");
     return instance;
@@ -135,7 +131,7 @@ void KawaseBlur::Fields(FieldList& fields) {
 }
 
 void KawaseBlur::Create() {
-    Global<CurrentBlur>().Instance = this;
+    Global<Ref<KawaseBlur>>() = this;
     if (!m_ScriptablePass)
         m_ScriptablePass = std::make_shared<CustomRenderPass>();
     Graphics::RemovePass(m_ScriptablePass);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/messaging/string_helper.h"
+#include "framework/core/helpers/string_helper.h"
 
 #include <cstdint>
 #include <string>

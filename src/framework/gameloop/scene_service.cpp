@@ -27,7 +27,7 @@ void Append(ISceneLoader& loader, const Arguments&... arguments) {
 }
 
 void AppendLoad(ISceneLoader& loader, const SceneRecord& scene, float weight) {
-    Append<LoadSceneJob>(loader, scene, LoadSceneMode::Additive, /*loadAsync*/ true, /*mainScene*/ true, weight);
+    Append<LoadSceneJob>(loader, scene, LoadSceneMode::Additive, /*loadAsync=*/true, /*mainScene=*/true, weight);
 }
 
 bool IsKeptInCache(const SceneRecord& scene) {

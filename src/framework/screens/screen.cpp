@@ -4,9 +4,9 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/canvas_group.h"
 
-namespace Orvalis::Framework::Screens {
-
 using namespace Engine;
+
+namespace Orvalis::Framework::Screens {
 
 void Screen::Fields(FieldList& fields) {
     fields.Add("m_CanvasGroup", m_CanvasGroup);

@@ -2,10 +2,6 @@
 
 #include "framework/screens/core/screen_interfaces.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Orvalis::Framework::Screens {
 
 /// A part of a screen with behaviour of its own. It follows its screen through set-up, show, update, hide and clean-up,
@@ -29,20 +25,6 @@ protected:
     virtual void OnCleanUp() {}
 
     Engine::Ref<Core::IWidgetProvider> m_WidgetProvider;
-};
-
-/// Makes a button close the screen that it is on.
-class CloseButtonWidget : public ScreenWidget {
-public:
-    void Fields(Engine::FieldList& fields) override;
-    void CloseScreen();
-
-protected:
-    void OnShow(bool isOnTop) override;
-    void OnHide(bool stayOnStack, bool isOnTop) override;
-
-private:
-    Engine::Ref<Engine::Button> m_Button;
 };
 
 } // namespace Orvalis::Framework::Screens

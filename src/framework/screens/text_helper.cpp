@@ -10,9 +10,9 @@
 
 #include <utility>
 
-namespace Assets::External_Assets::Utils {
-
 using namespace Engine;
+
+namespace Assets::External_Assets::Utils {
 
 void TextHelper::Fields(FieldList& fields) {
     fields.Add("_currentNumber", _currentNumber);

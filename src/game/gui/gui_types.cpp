@@ -41,6 +41,7 @@
 #include "game/gui/widgets/velmor_progress_bar_widget.h"
 
 #include "engine/serialization/type_registry.h"
+#include "game/gui/run/reward_meter_area.h"
 
 using namespace Engine;
 using namespace Gui::Screens;

@@ -31,7 +31,7 @@ private:
     void Close(bool watched);
 
     Engine::Ref<Engine::Button> m_CloseButton;
-    /// The other two are needed only when this is above 0.
+    /// 0 for a still ad, which needs neither of the two below.
     float m_VideoSeconds = 0;
     Engine::Ref<Engine::Image> m_Progress;
     Engine::Ref<Engine::Text> m_SecondsLeft;

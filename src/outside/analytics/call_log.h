@@ -10,8 +10,7 @@
 namespace Outside {
 
 /// The calls that a service has received, as one JSON object a line in "Analytics/<name>.jsonl" of the data folder.
-/// When the file outgrows its limit, its older half is dropped. Trouble with it is a warning, never the caller's
-/// failure.
+/// When the file outgrows its limit, its older half is dropped. Trouble with it is only a warning.
 class CallLog {
 public:
     static constexpr std::size_t kMostBytes = 512 * 1024;

@@ -13,6 +13,7 @@
 #include "framework/screens/screen_widget.h"
 #include "framework/settings/base_settings_manager.h"
 #include "support/engine_test.h"
+#include "framework/screens/close_button_widget.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ class ServerTimeTest : public Testing::EngineTest {
 protected:
     ServerTimeTest() {
         RegisterTypes<ServerTimeSettings>();
-        AddAsset(ServerTimeSettings::kPath, R"({"type": "ServerTimeSettings", "ProbeUrls": ["a", "b", "c"]})");
+        AddAsset("Settings/ServerTime", R"({"type": "ServerTimeSettings", "ProbeUrls": ["a", "b", "c"]})");
         Install<IHttpClient>(m_Http);
         Framework::Core::Messages::Subscribe(ChannelId::NO_INTERNET_AVAILABLE, [this] { ++m_Alarms; });
     }

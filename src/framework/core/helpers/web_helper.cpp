@@ -20,6 +20,10 @@ constexpr int kProbeLength = 80;
 
 } // namespace
 
+Ref<WebProbeSettings> WebProbeSettings::Get() {
+    return Assets::Load<WebProbeSettings>("Settings/WebProbe");
+}
+
 void WebProbeSettings::Fields(FieldList& fields) {
     fields.Add("Page", Page);
     fields.Add("Marker", Marker);
@@ -33,7 +37,7 @@ Task<std::string> WebHelper::GetHtmlFromUriAsync(std::string resource, int lengh
 }
 
 Task<bool> WebHelper::CheckInternetReachabilityAsync() {
-    const auto probe = Assets::Load<WebProbeSettings>("Settings/WebProbe");
+    const auto probe = WebProbeSettings::Get();
     const std::string start = co_await GetHtmlFromUriAsync(probe->Page, kProbeLength);
     co_return !start.empty() && start.find(probe->Marker) != std::string::npos;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "engine/core/ref.h"
 
 #include <string>
 
@@ -10,6 +11,8 @@ namespace Orvalis::Framework::Core::Helpers {
 /// The asset "Settings/WebProbe": a public page, and a text that stands near its start. A captive portal answers every
 /// address, but not with that text.
 struct WebProbeSettings : Engine::Object {
+    static Engine::Ref<WebProbeSettings> Get();
+
     std::string Page;
     std::string Marker;
 

@@ -1,6 +1,6 @@
 #include "framework/core/pooling/prefab_pool.h"
 
-#include "framework/core/messaging/string_helper.h"
+#include "framework/core/helpers/string_helper.h"
 
 #include "engine/core/waits.h"
 #include "engine/scene/rect_transform.h"

@@ -4,10 +4,10 @@
 #include "engine/ui/image.h"
 #include "framework/core/extensions/rect_transform_extensions.h"
 
-namespace Orvalis::Framework::Screens {
-
 using namespace Engine;
-using Framework::Core::Extensions::RectTransformExtensions::SetAndStretchToParentSize;
+using Orvalis::Framework::Core::Extensions::RectTransformExtensions::SetAndStretchToParentSize;
+
+namespace Orvalis::Framework::Screens {
 
 void InputBlocker::SetBlocker(bool active) {
     GetGameObject()->SetActive(active);

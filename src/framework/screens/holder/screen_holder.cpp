@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace Orvalis::Framework::Screens {
-
 using namespace Engine;
+
+namespace Orvalis::Framework::Screens {
 
 void ScreenHolder::Fields(FieldList& fields) {
     fields.Add("m_ScreenRootTransform", m_ScreenRootTransform);

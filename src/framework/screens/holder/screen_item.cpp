@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
-namespace Orvalis::Framework::Screens {
-
 using namespace Engine;
-using Core::IScreenWidget;
-using Framework::Core::IContext;
-using Framework::Core::IStarteable;
+using Orvalis::Framework::Core::IContext;
+using Orvalis::Framework::Core::IStarteable;
+using Orvalis::Framework::Screens::Core::IScreenWidget;
+
+namespace Orvalis::Framework::Screens {
 
 namespace {
 

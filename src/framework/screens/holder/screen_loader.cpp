@@ -7,11 +7,12 @@
 
 #include <fmt/format.h>
 
-namespace Orvalis::Framework::Screens {
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
 
 using namespace Engine;
-using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
 using Quenwick::Settings::BaseSettingsManager;
+
+namespace Orvalis::Framework::Screens {
 
 Task<Ref<Core::IScreenView>> ScreenLoaderAssetBundles::LoadScreen(std::type_index screenType, Ref<Transform> parent) {
     const auto settings = BaseSettingsManager::Get<IScreenSettingsAssetBundleLoader>();

@@ -5,9 +5,9 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/core/extensions/ui_extensions.h"
 
-namespace Orvalis::Framework::Screens {
-
 using namespace Engine;
+
+namespace Orvalis::Framework::Screens {
 
 void ScreenLoadingOverlay::Fields(FieldList& fields) {
     fields.Add("m_CanvasGroup", m_CanvasGroup);

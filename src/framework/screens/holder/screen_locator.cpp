@@ -1,8 +1,8 @@
 #include "framework/screens/holder/screen_locator.h"
 
-namespace Orvalis::Framework::Screens {
-
 using namespace Engine;
+
+namespace Orvalis::Framework::Screens {
 
 void ScreenLocator::Register(std::shared_ptr<IScreenItem> dependency) {
     DependencyLocator::Register(std::dynamic_pointer_cast<Object>(dependency));

@@ -4,6 +4,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <utility>
 
@@ -106,9 +107,9 @@ TutorialNavigation& TutorialNavigation::WithPrevious() {
 
 void TutorialNavigation::Awake() {
     if (NextButton)
-        NextButton->OnClick.Add({this, &TutorialNavigation::OnNextClick});
+        UIExtensions::AddListener(NextButton, {this, &TutorialNavigation::OnNextClick});
     if (PreviousButton)
-        PreviousButton->OnClick.Add({this, &TutorialNavigation::OnPreviousClick});
+        UIExtensions::AddListener(PreviousButton, {this, &TutorialNavigation::OnPreviousClick});
 }
 
 void TutorialNavigation::OnNextClick() {

@@ -34,6 +34,10 @@ constexpr double kMinutesBetweenWrites = 2;
 
 } // namespace
 
+Ref<CloudSettings> CloudSettings::Get() {
+    return Engine::Assets::Load<CloudSettings>("Settings/Cloud");
+}
+
 void CloudSettings::Fields(FieldList& fields) {
     fields.Add("Salt", Salt);
 }
@@ -69,7 +73,7 @@ void FirebaseDatabaseService::SetDataId(const std::string& userId) {
 }
 
 std::string FirebaseDatabaseService::GetMD5(const std::string& userId) const {
-    return FirebaseUtils::GetMd5(userId, Engine::Assets::Load<CloudSettings>(CloudSettings::kPath)->Salt);
+    return FirebaseUtils::GetMd5(userId, CloudSettings::Get()->Salt);
 }
 
 std::int64_t FirebaseDatabaseService::DataCounter() const {

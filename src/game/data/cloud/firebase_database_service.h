@@ -16,7 +16,7 @@ namespace Quenwick::User {
 /// The asset "Settings/Cloud".
 class CloudSettings final : public Engine::Object {
 public:
-    static constexpr const char* kPath = "Settings/Cloud";
+    static Engine::Ref<CloudSettings> Get();
 
     void Fields(Engine::FieldList& fields) override;
 

@@ -12,7 +12,7 @@ namespace Settings {
 
 /// A playable character, which the player knows as a skin.
 struct PlayerCharacterSettings final : Quenwick::Settings::SettingObject {
-    /// The character's name, which hides the asset's: `GetName` gives that.
+    /// For the player. The asset's own name is `GetName`.
     std::string Name;
     Engine::Ref<Engine::Sprite> Icon;
     /// The animated model.

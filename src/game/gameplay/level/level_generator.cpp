@@ -17,6 +17,8 @@ using namespace Engine;
 using namespace Framework::Core;
 using namespace Settings;
 using namespace Utils::ExtensionsUtils;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
+using Quenwick::Settings::SettingsManager;
 
 namespace Gameplay {
 
@@ -32,7 +34,7 @@ constexpr float kQuarterTurn = 90;
 constexpr int kMaxQuarterTurns = 4;
 
 int PlatformCount() {
-    return Quenwick::Settings::SettingsManager::GeneralSettings()->FinalPlatformsCount;
+    return SettingsManager::GeneralSettings()->FinalPlatformsCount;
 }
 
 /// Weighs the entries for a place, and says whether any of them may stand there.
@@ -47,7 +49,6 @@ bool WeighObjects(std::vector<LevelGameplayObject>& entries, WeightRandomizer<Le
 
 Task<Ref<RoadGenerator>> LoadRoad(Ref<LevelThemeSettings> theme,
                                   Utils::AssetReferenceAuto LevelThemeSettings::* reference) {
-    using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
     const Ref<RoadGenerator> road = co_await LoadGameObjectWithComponent<RoadGenerator>((*theme).*reference);
     if (!road)
         throw std::runtime_error(fmt::format("\"{}\" is not a road", ((*theme).*reference).Key()));

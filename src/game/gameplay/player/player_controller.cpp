@@ -113,7 +113,7 @@ void PlayerController::SetState(PlayerState state) {
         if (m_PlayerState == PlayerState::Dead)
             m_AnimationManager->Reset();
         SetColliderEnabled(true);
-        const float tierValue = m_User->Data()->CommonData->RunSpeedTier()->GetCurrentTier(true).Value;
+        const float tierValue = m_User->Data()->CommonData->RunSpeedTier()->GetCurrentTier(/*includingTempAddition=*/true).Value;
         m_SpeedUpgradeBonus = tierValue * SettingsManager::GeneralSettings()->MaxSpeedUpgradeBonus;
     }
     m_PlayerState = state;

@@ -61,8 +61,7 @@ private:
     /// Degrees a second.
     float m_Speed = 0;
 
-    /// Kept here because angles read back from a rotation fold over at a quarter turn about x, where a spin would
-    /// stick.
+    /// Angles read back from a rotation fold over at a quarter turn about x, where a spin would stick.
     Engine::Vector3 m_Angles;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -14,8 +15,8 @@ void ExitScreen::Fields(FieldList& fields) {
     fields.Add("m_OkButton", m_OkButton);
 }
 
-void ExitScreen::Initialize(Ref<IContext> /*context*/) {
-    m_OkButton->OnClick.Add({this, &ExitScreen::ExitApplication});
+void ExitScreen::Initialize(Ref<IContext>) {
+    UIExtensions::AddListener(m_OkButton, {this, &ExitScreen::ExitApplication});
 }
 
 void ExitScreen::ExitApplication() {

@@ -16,7 +16,7 @@ void OkDialogScreen::Fields(FieldList& fields) {
     fields.Add("m_DialogText", m_DialogText);
 }
 
-void OkDialogScreen::Initialize(Ref<IContext> /*context*/) {
+void OkDialogScreen::Initialize(Ref<IContext>) {
     UIExtensions::AddClearListener(m_OkButton, {this, &OkDialogScreen::CloseScreen});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -27,11 +28,11 @@ void RateUsScreen::Fields(FieldList& fields) {
     fields.Add("DisabledStar", m_DisabledStar);
 }
 
-void RateUsScreen::Initialize(Ref<IContext> /*context*/) {
-    m_RateButton->OnClick.Add({this, &RateUsScreen::RateButtonClick});
-    m_LaterButton->OnClick.Add({this, &RateUsScreen::LaterButtonClick});
+void RateUsScreen::Initialize(Ref<IContext>) {
+    UIExtensions::AddListener(m_RateButton, {this, &RateUsScreen::RateButtonClick});
+    UIExtensions::AddListener(m_LaterButton, {this, &RateUsScreen::LaterButtonClick});
     for (int starId = 1; const Ref<Button>& button : m_StarButtons)
-        button->OnClick.Add({this, [this, stars = starId++] { SetStar(stars); }});
+        UIExtensions::AddListener(button, {this, [this, stars = starId++] { SetStar(stars); }});
 }
 
 void RateUsScreen::SetStar(int starId) {

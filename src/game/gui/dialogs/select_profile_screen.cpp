@@ -2,6 +2,7 @@
 
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -16,14 +17,14 @@ void SelectProfileScreen::Fields(FieldList& fields) {
 
 void SelectProfileScreen::Initialize(Ref<IContext> context) {
     m_User = context->Locator()->Get<Quenwick::User::User>();
-    m_ServerButton->OnClick.Add({this, &SelectProfileScreen::SelectServer});
-    m_LocalButton->OnClick.Add({this, &SelectProfileScreen::SelectLocal});
+    UIExtensions::AddListener(m_ServerButton, {this, &SelectProfileScreen::SelectServer});
+    UIExtensions::AddListener(m_LocalButton, {this, &SelectProfileScreen::SelectLocal});
 }
 
 void SelectProfileScreen::DeInitialize() {
     m_User = nullptr;
-    m_ServerButton->OnClick.Remove({this, &SelectProfileScreen::SelectServer});
-    m_LocalButton->OnClick.Remove({this, &SelectProfileScreen::SelectLocal});
+    UIExtensions::RemoveListener(m_ServerButton, {this, &SelectProfileScreen::SelectServer});
+    UIExtensions::RemoveListener(m_LocalButton, {this, &SelectProfileScreen::SelectLocal});
 }
 
 } // namespace Gui::Screens

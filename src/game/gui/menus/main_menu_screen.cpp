@@ -15,6 +15,7 @@
 #include "engine/runtime/format.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -50,15 +51,15 @@ void MainMenuScreen::Fields(FieldList& fields) {
 }
 
 void MainMenuScreen::Initialize(Ref<IContext> context) {
-    const auto connect = [this](const Ref<Button>& button, void (MainMenuScreen::*onClick)()) {
+    const auto listenIfPresent = [this](const Ref<Button>& button, void (MainMenuScreen::*onClick)()) {
         if (button)
-            button->OnClick.Add({this, onClick});
+            UIExtensions::AddListener(button, {this, onClick});
     };
-    connect(m_QuestsButton, &MainMenuScreen::Quests);
-    connect(m_OptionsButton, &MainMenuScreen::Options);
-    connect(m_ShopButton, &MainMenuScreen::Shop);
-    connect(m_AdsButton, &MainMenuScreen::AdsTest);
-    connect(m_SkinSelection, &MainMenuScreen::SkinSelection);
+    listenIfPresent(m_QuestsButton, &MainMenuScreen::Quests);
+    listenIfPresent(m_OptionsButton, &MainMenuScreen::Options);
+    listenIfPresent(m_ShopButton, &MainMenuScreen::Shop);
+    listenIfPresent(m_AdsButton, &MainMenuScreen::AdsTest);
+    listenIfPresent(m_SkinSelection, &MainMenuScreen::SkinSelection);
 
     m_User = context->Locator()->Get<Quenwick::User::User>();
     m_AdsService = context->Locator()->Get<Ads::IAdsService>();
@@ -76,19 +77,19 @@ void MainMenuScreen::RefreshSkinNotification() {
 }
 
 void MainMenuScreen::Quests() {
-    m_ScreenHolder->Show(::Gui::Screens::QuestsMenuScreen::ID, true);
+    m_ScreenHolder->Show(::Gui::Screens::QuestsMenuScreen::ID, /*addOnTop=*/true);
 }
 
 void MainMenuScreen::Options() {
-    m_ScreenHolder->Show(OptionsScreen::ID, true);
+    m_ScreenHolder->Show(OptionsScreen::ID, /*addOnTop=*/true);
 }
 
 void MainMenuScreen::Shop() {
-    m_ScreenHolder->Show(::Gui::Screens::ShopScreen::ID, true);
+    m_ScreenHolder->Show(::Gui::Screens::ShopScreen::ID, /*addOnTop=*/true);
 }
 
 void MainMenuScreen::SkinSelection() {
-    m_ScreenHolder->Show(::Gui::Screens::SkinSelectionScreen::ID, true);
+    m_ScreenHolder->Show(::Gui::Screens::SkinSelectionScreen::ID, /*addOnTop=*/true);
 }
 
 Task<> MainMenuScreen::VisitMap() {

@@ -4,6 +4,7 @@
 
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 
@@ -18,9 +19,9 @@ void MapMenuScreen::Fields(FieldList& fields) {
 void MapMenuScreen::Initialize(Ref<Framework::Core::IContext> context) {
     m_GameSceneService = context->Locator()->Get<::Game::Services::GameSceneService>();
     if (m_FightButton)
-        m_FightButton->OnClick.Add({this, &MapMenuScreen::StartFight});
+        UIExtensions::AddListener(m_FightButton, {this, &MapMenuScreen::StartFight});
     if (m_CloseButton)
-        m_CloseButton->OnClick.Add({this, &MapMenuScreen::Close});
+        UIExtensions::AddListener(m_CloseButton, {this, &MapMenuScreen::Close});
 }
 
 void MapMenuScreen::StartFight() {

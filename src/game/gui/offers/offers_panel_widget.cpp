@@ -18,7 +18,7 @@ void OffersPanelWidget::Initialize(Ref<IContext> context) {
     m_SpecialOfferManager = context->Locator()->Get<ISpecialOfferManager>();
 }
 
-void OffersPanelWidget::OnShow(bool) {
+void OffersPanelWidget::OnShow(bool /*isOnTop*/) {
     for (const auto& tile : std::vector(m_ActiveOffers)) {
         if (!m_SpecialOfferManager->GetOffer(tile->OfferId()))
             RemoveTile(tile);
@@ -33,7 +33,7 @@ void OffersPanelWidget::OnShow(bool) {
     m_SpecialOfferManager->OnOfferExpired.Add({this, &OffersPanelWidget::OfferExpired});
 }
 
-void OffersPanelWidget::OnHide(bool, bool) {
+void OffersPanelWidget::OnHide(bool /*stayOnStack*/, bool /*isOnTop*/) {
     m_SpecialOfferManager->OnOfferExpired.Remove({this, &OffersPanelWidget::OfferExpired});
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@ void OfferwallRewardScreen::Fields(FieldList& fields) {
 
 void OfferwallRewardScreen::Initialize(Ref<IContext> context) {
     m_AdsOfferwallCreditsService = context->Locator()->Get<Orvalis::Game::Ads::IAdsOfferwallCreditsService>();
-    m_ConsumeButton->OnClick.Add({this, &OfferwallRewardScreen::ConsumeCredits});
+    UIExtensions::AddListener(m_ConsumeButton, {this, &OfferwallRewardScreen::ConsumeCredits});
 }
 
 void OfferwallRewardScreen::ConsumeCredits() {

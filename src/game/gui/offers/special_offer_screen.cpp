@@ -35,7 +35,7 @@ Task<> SpecialOfferScreen::OnSetupBeforeShow(std::shared_ptr<Offer> offer) {
     return {};
 }
 
-void SpecialOfferScreen::OnShow(bool) {
+void SpecialOfferScreen::OnShow(bool /*isOnTop*/) {
     BuyClicked = false;
     m_OffersManager->ShowOffer(*m_Offer);
 }

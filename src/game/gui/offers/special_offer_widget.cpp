@@ -8,6 +8,7 @@
 
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -39,16 +40,16 @@ void SpecialOfferWidget::SetOffer(std::shared_ptr<Offer> offer) {
     ShowPrice(*m_Purchasing, OfferId(), *m_Price, *m_BuyButton);
 }
 
-void SpecialOfferWidget::OnShow(bool) {
-    m_BuyButton->OnClick.Add({this, &SpecialOfferWidget::Buy});
+void SpecialOfferWidget::OnShow(bool /*isOnTop*/) {
+    UIExtensions::AddListener(m_BuyButton, {this, &SpecialOfferWidget::Buy});
 }
 
-void SpecialOfferWidget::OnUpdate(float, bool) {
+void SpecialOfferWidget::OnUpdate(float /*time*/, bool /*isTopScreen*/) {
     m_RemainingTime->SetText(TimeExtension::ToReadableString(m_Offer->TimeRemaining()));
 }
 
-void SpecialOfferWidget::OnHide(bool, bool) {
-    m_BuyButton->OnClick.Remove({this, &SpecialOfferWidget::Buy});
+void SpecialOfferWidget::OnHide(bool /*stayOnStack*/, bool /*isOnTop*/) {
+    UIExtensions::RemoveListener(m_BuyButton, {this, &SpecialOfferWidget::Buy});
 }
 
 } // namespace Gui::Widgets

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace Engine {
+class Button;
+}
+
 namespace Demo::Purchasing {
 class PurchasingService;
 }

@@ -9,6 +9,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void OptionsScreen::Initialize(Ref<IContext> context) {
     const bool offersDebugMenu = m_DebugService && Service::ServiceKeyView::TesterOn();
     m_DebugButton->GetGameObject()->SetActive(offersDebugMenu);
     if (offersDebugMenu)
-        m_DebugButton->OnClick.Add({this, &OptionsScreen::OpenDebugMenu});
+        UIExtensions::AddListener(m_DebugButton, {this, &OptionsScreen::OpenDebugMenu});
     SlideWholeScreen();
 }
 

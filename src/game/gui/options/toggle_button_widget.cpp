@@ -3,6 +3,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -21,12 +22,12 @@ void ToggleButtonWidget::Fields(FieldList& fields) {
     fields.Add("PositionOff", m_PositionOff);
 }
 
-void ToggleButtonWidget::Initialize(Ref<IContext> /*context*/) {
-    m_Button->OnClick.Add({this, &ToggleButtonWidget::ButtonClicked});
+void ToggleButtonWidget::Initialize(Ref<IContext>) {
+    UIExtensions::AddListener(m_Button, {this, &ToggleButtonWidget::ButtonClicked});
 }
 
 void ToggleButtonWidget::DeInitialize() {
-    m_Button->OnClick.Remove({this, &ToggleButtonWidget::ButtonClicked});
+    UIExtensions::RemoveListener(m_Button, {this, &ToggleButtonWidget::ButtonClicked});
 }
 
 void ToggleButtonWidget::SetState(bool state, bool animate) {

@@ -3,6 +3,10 @@
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Orvalis::Game::Gui {
 
 /// A switch that moves an image between two markers. The markers are named for what a click there does: the image

@@ -25,7 +25,7 @@ void VelmorToggleWidget::Fields(FieldList& fields) {
     fields.Add("m_OffStateImages", m_OffStateImages);
 }
 
-void VelmorToggleWidget::Initialize(Ref<IContext> /*context*/) {
+void VelmorToggleWidget::Initialize(Ref<IContext>) {
     UIExtensions::AddClearListener(m_HandleButton, {this, &VelmorToggleWidget::ToggleClick});
 }
 

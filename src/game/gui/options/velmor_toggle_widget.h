@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Engine {
+class Button;
 class Image;
 }
 

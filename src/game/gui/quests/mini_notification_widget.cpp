@@ -26,7 +26,7 @@ void MiniNotificationWidget::SetSubId(int subId) {
 
 void MiniNotificationWidget::RemoveNotification() {
     if (m_HasID)
-        m_MiniNotificationService->RemoveMiniNotification(*m_HasID, m_SubId, /*saveUser*/ false);
+        m_MiniNotificationService->RemoveMiniNotification(*m_HasID, m_SubId, /*saveUser=*/false);
 }
 
 void MiniNotificationWidget::Refresh() {

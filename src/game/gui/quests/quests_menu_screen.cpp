@@ -12,6 +12,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <fmt/format.h>
 
@@ -51,9 +52,9 @@ void QuestsMenuScreen::Initialize(Ref<IContext> context) {
     m_ITimeService = context->Locator()->Get<ITimeService>();
 
     const auto& [daily, weekly, monthly] = m_Tabs;
-    daily.Button->OnClick.Add({this, &QuestsMenuScreen::ShowDailyQuests});
-    weekly.Button->OnClick.Add({this, &QuestsMenuScreen::ShowWeeklyQuests});
-    monthly.Button->OnClick.Add({this, &QuestsMenuScreen::ShowMonthlyQuests});
+    UIExtensions::AddListener(daily.Button, {this, &QuestsMenuScreen::ShowDailyQuests});
+    UIExtensions::AddListener(weekly.Button, {this, &QuestsMenuScreen::ShowWeeklyQuests});
+    UIExtensions::AddListener(monthly.Button, {this, &QuestsMenuScreen::ShowMonthlyQuests});
 }
 
 void QuestsMenuScreen::OnStart() {

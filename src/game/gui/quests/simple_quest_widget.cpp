@@ -10,6 +10,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -29,8 +30,8 @@ void SimpleQuestWidget::Fields(FieldList& fields) {
 
 void SimpleQuestWidget::Initialize(Ref<IContext> context) {
     m_AdsService = context->Locator()->Get<Orvalis::Game::Ads::IAdsService>();
-    m_ClaimButton->OnClick.Add({this, &SimpleQuestWidget::ClaimOnce});
-    m_ClaimRewardButton->OnClick.Add({this, &SimpleQuestWidget::RequestVideo});
+    UIExtensions::AddListener(m_ClaimButton, {this, &SimpleQuestWidget::ClaimOnce});
+    UIExtensions::AddListener(m_ClaimRewardButton, {this, &SimpleQuestWidget::RequestVideo});
 }
 
 void SimpleQuestWidget::SetQuest(Ref<Quest> quest, Ref<QuestSystem> questSystem) {
@@ -75,7 +76,7 @@ void SimpleQuestWidget::ShowClaimButtons(bool show) {
 }
 
 void SimpleQuestWidget::ShowMessage(std::string text) {
-    m_WidgetProvider->GetScreenHolder()->Show(Screens::OkDialogScreen::ID, std::move(text), true);
+    m_WidgetProvider->GetScreenHolder()->Show(Screens::OkDialogScreen::ID, std::move(text), /*addOnTop=*/true);
 }
 
 void MultiRewardsQuestWidget::Fields(FieldList& fields) {

@@ -50,8 +50,8 @@ protected:
 private:
     void OnShow(bool isOnTop) override;
 
-    void ClaimOnce() { ClaimReward(false).Forget(); }
-    void ClaimTwice() { ClaimReward(true).Forget(); }
+    void ClaimOnce() { ClaimReward(/*isDoubleReward=*/false).Forget(); }
+    void ClaimTwice() { ClaimReward(/*isDoubleReward=*/true).Forget(); }
     void RequestVideo();
     void OnVideoFailed() { ShowMessage("No Video available."); }
     void ShowClaimButtons(bool show);

@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -46,10 +47,8 @@ void DeathScreen::Fields(FieldList& fields) {
 
 void DeathScreen::Initialize(Ref<IContext> context) {
     m_AdsService = context->Locator()->Get<Ads::IAdsService>();
-    m_ContinueButton->OnClick.Clear();
-    m_ContinueButton->OnClick.Add({this, &DeathScreen::ContinueButtonClick});
-    m_RetryButton->OnClick.Clear();
-    m_RetryButton->OnClick.Add({this, &DeathScreen::RetryButtonClick});
+    UIExtensions::AddClearListener(m_ContinueButton, {this, &DeathScreen::ContinueButtonClick});
+    UIExtensions::AddClearListener(m_RetryButton, {this, &DeathScreen::RetryButtonClick});
 }
 
 Task<> DeathScreen::OnSetupBeforeShow(bool continueEnabled) {
@@ -59,7 +58,7 @@ Task<> DeathScreen::OnSetupBeforeShow(bool continueEnabled) {
     return {};
 }
 
-void DeathScreen::OnUpdate(float, bool isTopScreen) {
+void DeathScreen::OnUpdate(float /*time*/, bool isTopScreen) {
     if (isTopScreen && m_Timer->Finished() && m_ContinuePanel->GetGameObject()->IsActiveSelf() && !m_Tween)
         SwapPanels();
 }

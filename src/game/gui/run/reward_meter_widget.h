@@ -1,34 +1,12 @@
 #pragma once
 
 #include "framework/screens/screen_widget.h"
-#include "framework/screens/text_helper.h"
 
 #include <vector>
 
-namespace Engine {
-class CanvasGroup;
-}
-
 namespace Orvalis::Gui::Widgets {
-
-/// One field of the reward meter: a label, and a highlight that shows while the field is the current one.
-class RewardMeterArea final : public Engine::Component {
-public:
-    void Fields(Engine::FieldList& fields) override;
-
-    const Engine::Ref<Framework::Screens::TextHelper>& Value() const { return m_Value; }
-    void SetIndicator(bool show);
-    void SetIndicator(bool show, float duration);
-    /// Completes the latest fade.
-    void KillTween() { m_Tween.Complete(); }
-
-private:
-    Engine::Ref<Engine::CanvasGroup> m_Indicator;
-    Engine::Ref<Framework::Screens::TextHelper> m_Value;
-    Engine::Tween m_Tween;
-};
-
-} // namespace Orvalis::Gui::Widgets
+class RewardMeterArea;
+}
 
 namespace Gui::Widgets {
 

@@ -13,6 +13,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -53,13 +54,9 @@ void WinScreen::Fields(FieldList& fields) {
 
 void WinScreen::Initialize(Ref<IContext> context) {
     m_AdsService = context->Locator()->Get<Ads::IAdsService>();
-    const auto connect = [this](Button& button, void (WinScreen::*onClick)()) {
-        button.OnClick.Clear();
-        button.OnClick.Add({this, onClick});
-    };
-    connect(*m_RewardedButton, &WinScreen::RewardedButtonClick);
-    connect(*m_CloseButton, &WinScreen::CloseButtonClick);
-    connect(*m_CloseButtonOffline, &WinScreen::CloseButtonClick);
+    UIExtensions::AddClearListener(m_RewardedButton, {this, &WinScreen::RewardedButtonClick});
+    UIExtensions::AddClearListener(m_CloseButton, {this, &WinScreen::CloseButtonClick});
+    UIExtensions::AddClearListener(m_CloseButtonOffline, {this, &WinScreen::CloseButtonClick});
 }
 
 Task<> WinScreen::OnSetupBeforeShow(Gameplay::RunStatistics stats) {

@@ -5,6 +5,7 @@
 
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -18,8 +19,8 @@ void ProductPurchasedScreen::Fields(FieldList& fields) {
     fields.Add("m_CurrencyTemplate", m_CurrencyTemplate);
 }
 
-void ProductPurchasedScreen::Initialize(Ref<IContext> /*context*/) {
-    m_OkButton->OnClick.Add({this, &ProductPurchasedScreen::Close});
+void ProductPurchasedScreen::Initialize(Ref<IContext>) {
+    UIExtensions::AddListener(m_OkButton, {this, &ProductPurchasedScreen::Close});
 }
 
 Task<> ProductPurchasedScreen::OnSetupBeforeShow(Ref<Demo::Purchasing::ShopProductSettings> offer) {

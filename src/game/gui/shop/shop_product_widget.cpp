@@ -10,11 +10,12 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Demo::Purchasing;
 using namespace Engine;
 using namespace Framework::Core;
-using namespace Quenwick::Game::Utils;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadObject;
 
 namespace Gui::Widgets {
 
@@ -30,12 +31,12 @@ void ShopProductWidget::Initialize(Ref<IContext> context) {
     m_Purchasing = context->Locator()->Get<PurchasingService>();
 }
 
-void ShopProductWidget::OnShow(bool) {
-    Button->OnClick.Add({this, &ShopProductWidget::OnClick});
+void ShopProductWidget::OnShow(bool /*isOnTop*/) {
+    UIExtensions::AddListener(Button, {this, &ShopProductWidget::OnClick});
 }
 
-void ShopProductWidget::OnHide(bool, bool) {
-    Button->OnClick.Remove({this, &ShopProductWidget::OnClick});
+void ShopProductWidget::OnHide(bool /*stayOnStack*/, bool /*isOnTop*/) {
+    UIExtensions::RemoveListener(Button, {this, &ShopProductWidget::OnClick});
 }
 
 void ShopProductWidget::OnClick() {
@@ -48,7 +49,7 @@ Task<> ShopProductWidget::Fill() {
     ShowPrice(*m_Purchasing, settings->ProductId, *Price, *Button);
 
     if (const auto product = settings.As<DemoShopProductSettings>()) {
-        const Ref<Sprite> sprite = co_await AssetLoadExtensions::LoadObject<Sprite>(product->ProductIcon);
+        const Ref<Sprite> sprite = co_await LoadObject<Sprite>(product->ProductIcon);
         if (sprite && Icon)
             Icon->SetSprite(sprite);
     }

@@ -7,6 +7,7 @@
 #include "framework/screens/text_helper.h"
 
 namespace Engine {
+class Button;
 class Image;
 }
 

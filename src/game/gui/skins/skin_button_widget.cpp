@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <utility>
 
@@ -39,8 +40,7 @@ void SkinButtonWidget::Fields(FieldList& fields) {
 }
 
 void SkinButtonWidget::Initialize(Ref<IContext>) {
-    m_Button->OnClick.Clear();
-    m_Button->OnClick.Add({this, &SkinButtonWidget::OnButtonClick});
+    UIExtensions::AddClearListener(m_Button, {this, &SkinButtonWidget::OnButtonClick});
 }
 
 void SkinButtonWidget::SetCharacterID(CharacterID id, ClickAction onClickAction) {

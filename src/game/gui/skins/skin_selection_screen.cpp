@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <algorithm>
 
@@ -60,8 +61,7 @@ void SkinSelectionScreen::Initialize(Ref<IContext> context) {
     m_User = locator->Get<Quenwick::User::User>();
     m_CameraManager = locator->Get<Gameplay::CameraManager>();
 
-    m_BuyButton->OnClick.Clear();
-    m_BuyButton->OnClick.Add({this, [this] { OnBuyClicked().Forget(); }});
+    UIExtensions::AddClearListener(m_BuyButton, this, &SkinSelectionScreen::OnBuyClicked);
     SetupSkins();
 }
 

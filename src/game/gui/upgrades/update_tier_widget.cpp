@@ -14,6 +14,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -49,8 +50,7 @@ void UpdateTierWidget::Fields(FieldList& fields) {
 void UpdateTierWidget::Initialize(Ref<IContext> context) {
     m_User = context->Locator()->Get<Quenwick::User::User>();
     m_AdService = context->Locator()->Get<Ads::IAdsService>();
-    m_UpdateButton->OnClick.Clear();
-    m_UpdateButton->OnClick.Add({this, &UpdateTierWidget::OnUpdateClicked});
+    UIExtensions::AddClearListener(m_UpdateButton, {this, &UpdateTierWidget::OnUpdateClicked});
     Messages::Subscribe(ChannelId::CURRENCY_CHANGED, {this, &UpdateTierWidget::RefreshAvailability});
 }
 
@@ -83,7 +83,7 @@ void UpdateTierWidget::RefreshAvailability() {
 
 void UpdateTierWidget::OnUpdateClicked() {
     if (!m_IsAdBlocked) {
-        UpdateTier(true);
+        UpdateTier(/*payForTier=*/true);
         return;
     }
     // A video that fails is not the player's fault, so it counts as watched.

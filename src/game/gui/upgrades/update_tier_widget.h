@@ -48,7 +48,7 @@ private:
     void RefreshWidget();
     void RefreshAvailability();
     void OnUpdateClicked();
-    void ClaimVideo() { UpdateTier(false); }
+    void ClaimVideo() { UpdateTier(/*payForTier=*/false); }
     void UpdateTier(bool payForTier);
     void Celebrate();
 

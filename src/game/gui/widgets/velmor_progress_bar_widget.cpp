@@ -14,6 +14,7 @@
 
 using namespace Engine;
 using namespace Framework::Core;
+using Quenwick::Settings::SettingsManager;
 
 namespace Gui::Widgets {
 namespace {
@@ -64,7 +65,7 @@ void VelmorProgressBarWidget::CleanUpBar() {
 
 void VelmorProgressBarWidget::OnShow(bool /*isOnTop*/) {
     const auto [levelIndex, levelCount, worldIndex] =
-        Quenwick::Settings::SettingsManager::LevelSettings()->GetLevelIndexAndCount(
+        SettingsManager::LevelSettings()->GetLevelIndexAndCount(
             m_User->Data()->CommonData->Level());
     m_WorldIndexText->SetNumber(worldIndex + 1);
     SetupLevels(levelCount, levelIndex);

@@ -11,7 +11,7 @@
 #include <utility>
 
 using namespace Engine;
-using namespace Orvalis::Framework::Core;
+using namespace Framework::Core;
 
 namespace Orvalis::Game::Ads {
 

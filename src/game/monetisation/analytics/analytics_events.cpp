@@ -7,9 +7,9 @@
 
 #include "engine/core/enum_names.h"
 
+using namespace Demo::Purchasing;
 using namespace Engine;
 using namespace Framework::Core;
-using namespace Demo::Purchasing;
 
 namespace Orvalis::Game::Analytics {
 namespace {

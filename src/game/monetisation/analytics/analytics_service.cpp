@@ -12,7 +12,7 @@ namespace Orvalis::Game::Analytics {
 namespace {
 
 int BoughtTier(const UserUpdateTier& track) {
-    return track.GetCurrentTierIndex(/*includingTempAddition*/ false);
+    return track.GetCurrentTierIndex(/*includingTempAddition=*/false);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 using namespace Engine;
 using namespace Framework::Core;
 using namespace Outside;
+using Quenwick::Settings::SettingsManager;
 
 namespace Orvalis::Game::Analytics {
 
@@ -53,7 +54,7 @@ AttributionValues AppsFlyerAnalyticsBackendBase::MergeEventParams(const Paramete
 }
 
 Ref<AppsFlyerSettings> AppsFlyerAnalyticsBackend::GetAppsFlyerSettings() const {
-    return Quenwick::Settings::SettingsManager::AnalyticsSettings()->AppsFlyer;
+    return SettingsManager::AnalyticsSettings()->AppsFlyer;
 }
 
 void AppsFlyerAnalyticsBackend::Initialize(Ref<IContext> context) {

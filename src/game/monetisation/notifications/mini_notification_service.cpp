@@ -103,7 +103,7 @@ Task<> MiniNotificationService::SaveUser() {
 
 Task<> MiniNotificationService::AddAfterDelay(int id) {
     co_await Delay(kDebugDelaySeconds);
-    AddMiniNotification(MiniNotificationId(id), kDebugSubId, /*saveUser*/ true);
+    AddMiniNotification(MiniNotificationId(id), kDebugSubId, /*saveUser=*/true);
 }
 
 } // namespace Orvalis::Game::Notifications

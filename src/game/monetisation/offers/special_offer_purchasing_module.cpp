@@ -25,7 +25,7 @@ Task<> SpecialOfferPurchasingModule::ProcessPurchase(Ref<SpecialOfferSettings> p
     LogInfo("Offer {} PURCHASED", productSettings->Name.GetTranslation());
 
     // The offer leaves its record at the manager's next update, so the purchase keeps waiting until the dialog is up.
-    const auto dialog = m_ScreenHolder->Show(ProductPurchasedScreen::ID, productSettings, true);
+    const auto dialog = m_ScreenHolder->Show(ProductPurchasedScreen::ID, productSettings, /*addOnTop=*/true);
     co_await dialog.WaitForShow();
     m_User->Data()->ShopUserData->ConsumePurchase(productSettings->ProductId);
     m_User->Save();

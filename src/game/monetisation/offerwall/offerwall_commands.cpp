@@ -39,7 +39,7 @@ void ShowOfferwallRewardCommand::OnSetContexts(const Ref<ILocator>& locator) {
 }
 
 Task<> ShowOfferwallRewardCommand::ShowReward() {
-    co_await m_ScreenHolder->Show(OfferwallRewardScreen::ID, true).WaitForHide();
+    co_await m_ScreenHolder->Show(OfferwallRewardScreen::ID, /*addOnTop=*/true).WaitForHide();
 }
 
 } // namespace Orvalis::Game::Ads

@@ -20,9 +20,9 @@ Task<> DemoShopProductPurchasingModule::ProcessPurchase(Ref<DemoShopProductSetti
     for (const auto& entry : productSettings->Payout)
         m_User->Data()->CurrencyData->Add(entry.Currency, entry.Value);
     m_User->Data()->ShopUserData->ConsumePurchase(productSettings->ProductId);
-    m_User->Save(true);
+    m_User->Save(/*force=*/true);
 
-    co_await m_ScreenHolder->Show(ProductPurchasedScreen::ID, productSettings, true).WaitForHide();
+    co_await m_ScreenHolder->Show(ProductPurchasedScreen::ID, productSettings, /*addOnTop=*/true).WaitForHide();
 }
 
 } // namespace Demo::Purchasing

@@ -55,7 +55,7 @@ Task<ProductPurchase> ProductPurchaseCommand::DoPurchase(ShopProductSettingsId p
 
 ShopProductPurchaseCommand::ShopProductPurchaseCommand(int priority, const CategoryList& categories,
                                                        ShopProductSettingsId producId)
-    : ProductPurchaseCommand(priority, categories, /*repeatable*/ false, /*blocking*/ false, /*important*/ true),
+    : ProductPurchaseCommand(priority, categories, /*repeatable=*/false, /*blocking=*/false, /*important=*/true),
       m_Product(std::move(producId)) {}
 
 ProcessConsumeReadyPurchases::ProcessConsumeReadyPurchases(int priority, const CategoryList& categories,

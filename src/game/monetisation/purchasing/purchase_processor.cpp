@@ -14,7 +14,7 @@ void AddProductForConsumePurchaseProcessor::Initialize(Ref<IContext> context) {
 
 Task<> AddProductForConsumePurchaseProcessor::ProcessPurchase(ProductPurchase purchaseTransaction) {
     m_User->Data()->ShopUserData->AddPurchasesToConsume(purchaseTransaction.Product.value().ProductId);
-    m_User->Save(true);
+    m_User->Save(/*force=*/true);
     return {};
 }
 

@@ -58,7 +58,7 @@ void QuestSystem::ResetQuests() {
     DeActivateQuests();
     m_Quests.clear();
     StoredQuests().RemoveAllQuests(m_Period);
-    m_MiniNotificationService->RemoveMiniNotificationAll(m_NotificationId, /*saveUser*/ false);
+    m_MiniNotificationService->RemoveMiniNotificationAll(m_NotificationId, /*saveUser=*/false);
     CreateQuests();
     ActivateQuests();
 }
@@ -69,7 +69,7 @@ Task<std::int64_t> QuestSystem::ClaimReward(Ref<Quest> quest, bool isDoubleRewar
         co_return kRefused;
 
     StoredQuests().QuestChanged();
-    m_MiniNotificationService->RemoveMiniNotification(m_NotificationId, quest->ID(), /*saveUser*/ true);
+    m_MiniNotificationService->RemoveMiniNotification(m_NotificationId, quest->ID(), /*saveUser=*/true);
     m_User->SaveOrLog();
     co_return isDoubleReward ? 2 * kReward : kReward;
 }
@@ -79,7 +79,7 @@ void QuestSystem::QuestProgressed(Quest&) {
 }
 
 void QuestSystem::QuestFinished(Quest& quest) {
-    m_MiniNotificationService->AddMiniNotification(m_NotificationId, quest.ID(), /*saveUser*/ true);
+    m_MiniNotificationService->AddMiniNotification(m_NotificationId, quest.ID(), /*saveUser=*/true);
     StoredQuests().QuestChanged();
     m_User->SaveOrLog();
 }

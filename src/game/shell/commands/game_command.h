@@ -13,10 +13,10 @@ public:
 
     /// A repeatable command. Without a condition it can always run.
     GameCommand(int priority, const CategoryList& categories, RunCondition condition = nullptr)
-        : GameCommand(priority, categories, /*repeatable*/ true, std::move(condition)) {}
+        : GameCommand(priority, categories, /*repeatable=*/true, std::move(condition)) {}
 
     GameCommand(int priority, const CategoryList& categories, bool repeatable, RunCondition condition)
-        : Command(priority, CategoryNames(categories), repeatable, /*blocking*/ false, /*important*/ true) {
+        : Command(priority, CategoryNames(categories), repeatable, /*blocking=*/false, /*important=*/true) {
         SetCondition(std::move(condition));
     }
 };

@@ -59,7 +59,7 @@ CommandList MainSceneCommandService::CreateBasicScreenCommands() const {
         CreateNoInternetCommand({EnterToMainScreen}),
         std::make_shared<ProcessConsumeReadyPurchases>(kWaitingPurchasesPriority, CategoryList{FirstEnterToMainScreen},
                                                        std::make_shared<HasOutstandingPurchasesToConsume>(),
-                                                       /*repeatable*/ true, /*blocking*/ false, /*important*/ true),
+                                                       /*repeatable=*/true, /*blocking=*/false, /*important=*/true),
         std::make_shared<CheckOfferwallCreditsCommand>(kOfferwallCheckPriority,
                                                        CategoryList{FirstEnterToMainScreen, EnterToMainScreen}),
         std::make_shared<ShowOfferwallRewardCommand>(kDialogPriority, CategoryList{TryShowRateUs},
@@ -80,7 +80,7 @@ void MainSceneCommandService::OnProductPurchase(const ShopProductSettingsId& pro
     constexpr CommandCategories kCategory = CommandCategories::ProductPurchase;
     m_CommandProcessor->RegisterCommand(
         std::make_shared<ShopProductPurchaseCommand>(kPurchasePriority, CategoryList{kCategory}, product),
-        /*initialize*/ true);
+        /*initialize=*/true);
     ProcessCommands(kCategory);
 }
 

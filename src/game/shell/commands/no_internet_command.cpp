@@ -13,7 +13,7 @@ void NoInternetCommand::OnSetContexts(const Ref<Framework::Core::ILocator>& loca
 
 Task<> NoInternetCommand::ShowWhileOffline() {
     while (!m_ServerTimeService->IsInternetReady())
-        co_await m_ScreenHolder->Show(::Gui::Screens::NoInternetScreen::ID, true).WaitForHide();
+        co_await m_ScreenHolder->Show(::Gui::Screens::NoInternetScreen::ID, /*addOnTop=*/true).WaitForHide();
 }
 
 } // namespace Orvalis::Game::Commands

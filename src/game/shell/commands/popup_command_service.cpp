@@ -51,7 +51,7 @@ void PopupCommandService::InitializeCommands() {
         m_CommandProcessor->Clear();
     m_CommandProcessor = std::make_shared<CommandProcessor>();
     m_CommandProcessor->RegisterDependencyLocator(m_Dependencies);
-    m_CommandProcessor->RegisterCommands(CreateBasicScreenCommands(), /*initialize*/ false);
+    m_CommandProcessor->RegisterCommands(CreateBasicScreenCommands(), /*initialize=*/false);
     m_CommandProcessor->Initialize();
 }
 

@@ -14,6 +14,7 @@
 
 using namespace Engine;
 using Orvalis::Game::Gui::RateUsScreen;
+using Quenwick::Settings::SettingsManager;
 
 namespace Orvalis::Game::Commands {
 
@@ -34,7 +35,7 @@ Task<> ShowRateUsCommand::AskForRating() {
     if (!m_ScreenHolder)
         co_return;
 
-    const Ref<RateUsScreen> screen = co_await m_ScreenHolder->Show(RateUsScreen::ID, true).WaitForHide();
+    const Ref<RateUsScreen> screen = co_await m_ScreenHolder->Show(RateUsScreen::ID, /*addOnTop=*/true).WaitForHide();
     m_User->Data()->SessionData->AddScreenShow(typeid(RateUsScreen));
 
     const bool rated = screen->LastCloseState == RateUsScreen::CloseState::RateUsClicked;
@@ -47,7 +48,7 @@ Task<> ShowRateUsCommand::AskForRating() {
     m_User->SaveOrLog();
 
     if (rated && screen->Stars() >= kFewestStarsForStore)
-        Device::OpenUrl(Quenwick::Settings::SettingsManager::GeneralSettings()->StoreUrl());
+        Device::OpenUrl(SettingsManager::GeneralSettings()->StoreUrl());
 }
 
 } // namespace Orvalis::Game::Commands

@@ -31,7 +31,7 @@
 using namespace Engine;
 using namespace Framework::Core;
 using namespace Framework::Core::Extensions;
-using namespace Quenwick::Game::Utils;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
 using Quenwick::Settings::SettingsManager;
 using Quenwick::User::DataModules::UserUpdateTier;
 
@@ -129,7 +129,7 @@ void DebugService::ToggleDebug() {
 }
 
 Task<> DebugService::LoadScreen() {
-    const auto menu = co_await AssetLoadExtensions::LoadGameObjectWithComponent<InstaCodesScreenView>(
+    const auto menu = co_await LoadGameObjectWithComponent<InstaCodesScreenView>(
         SettingsManager::ScreenSettings()->DebugScreen);
     m_InstaCodesScreen = Instantiate(menu, m_ScreenHolder->GetScreenRoot());
     RectTransformExtensions::SetAnchor(m_InstaCodesScreen->GetGameObject()->GetRectTransform(),
@@ -193,7 +193,7 @@ void DebugService::SetRevive(bool possible) {
 }
 
 void DebugService::ShowInternetPopup() {
-    m_ScreenHolder->Show(::Gui::Screens::NoInternetScreen::ID, true);
+    m_ScreenHolder->Show(::Gui::Screens::NoInternetScreen::ID, /*addOnTop=*/true);
     if (m_InstaCodesScreen)
         m_InstaCodesScreen->Close();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/ui.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <utility>
 
@@ -29,10 +30,10 @@ void InstaCodesScreenView::Fields(FieldList& fields) {
 void InstaCodesScreenView::Init(Ref<DebugService> debugService) {
     m_DebugService = std::move(debugService);
     GetGameObject()->SetActive(false);
-    m_BackButton->OnClick.Add({this, &InstaCodesScreenView::Close});
-    m_CloseButton->OnClick.Add({this, &InstaCodesScreenView::Close});
-    m_TopButton->OnClick.Add({this, &InstaCodesScreenView::GoOnTop});
-    m_DownButton->OnClick.Add({this, &InstaCodesScreenView::GoToBottom});
+    UIExtensions::AddListener(m_BackButton, {this, &InstaCodesScreenView::Close});
+    UIExtensions::AddListener(m_CloseButton, {this, &InstaCodesScreenView::Close});
+    UIExtensions::AddListener(m_TopButton, {this, &InstaCodesScreenView::GoOnTop});
+    UIExtensions::AddListener(m_DownButton, {this, &InstaCodesScreenView::GoToBottom});
 }
 
 void InstaCodesScreenView::Show() {

@@ -4,6 +4,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <utility>
 
@@ -19,8 +20,7 @@ void KeyActionButton::Fields(FieldList& fields) {
 void KeyActionButton::AddAction(std::shared_ptr<KeyAction> action) {
     m_KeyAction = std::move(action);
     m_Text->SetText(m_KeyAction->ActionName);
-    m_Button->OnClick.Clear();
-    m_Button->OnClick.Add({this, [this] { m_KeyAction->Dispatch(); }});
+    UIExtensions::AddClearListener(m_Button, {this, [this] { m_KeyAction->Dispatch(); }});
 }
 
 void KeyGroupHolder::Fields(FieldList& fields) {

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 #include <stdexcept>
 
@@ -25,6 +26,10 @@ constexpr const char* kUnlistedCommand = "codes";
 const Vector3 kFirstButtonPosition{10, 255, 0};
 
 } // namespace
+
+Ref<TesterSettings> TesterSettings::Get() {
+    return Engine::Assets::Load<TesterSettings>("Settings/Tester");
+}
 
 void TesterSettings::Fields(FieldList& fields) {
     fields.Add("pinToCheck", pinToCheck);
@@ -54,7 +59,7 @@ void ServiceKeyView::Fields(FieldList& fields) {
 
 void ServiceKeyView::Awake() {
     m_Cheats["settester"] = {this, &ServiceKeyView::SetTester};
-    m_SendButton->OnClick.Add({this, &ServiceKeyView::Send});
+    UIExtensions::AddListener(m_SendButton, {this, &ServiceKeyView::Send});
     m_Inputfield->OnSubmit.Add({this, [this](const std::string&) { Send(); }});
     if (TesterOn())
         CodesCheat();
@@ -77,7 +82,7 @@ void ServiceKeyView::Send() {
 }
 
 void ServiceKeyView::SetTester(const std::string& code) {
-    if (code != Engine::Assets::Load<TesterSettings>(TesterSettings::kPath)->pinToCheck) {
+    if (code != TesterSettings::Get()->pinToCheck) {
         m_MessageText->SetText("<color=#FF0000FF>bad tester, try it again!</color>");
         return;
     }
@@ -96,7 +101,7 @@ void ServiceKeyView::CodesCheat() {
         if (name == kUnlistedCommand)
             continue;
         const Ref<Button> button = Instantiate(m_PrefabButton, GetTransform());
-        button->OnClick.Add({this, [this, name] { m_Inputfield->SetText(name); }});
+        UIExtensions::AddListener(button, {this, [this, name] { m_Inputfield->SetText(name); }});
         button->GetTransform()->SetLocalPosition(position);
         button->GetComponentInChildren<Text>(Inactive::Include)->SetText(name);
         button->GetGameObject()->SetActive(true);

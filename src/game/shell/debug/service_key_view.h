@@ -16,7 +16,7 @@ namespace Orvalis::Game::Service {
 /// The asset "Settings/Tester".
 class TesterSettings final : public Engine::Object {
 public:
-    static constexpr const char* kPath = "Settings/Tester";
+    static Engine::Ref<TesterSettings> Get();
 
     void Fields(Engine::FieldList& fields) override;
     /// Refuses a code that is not four digits.

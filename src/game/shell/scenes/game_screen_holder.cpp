@@ -35,7 +35,7 @@ void GameScreenHolder::Fields(FieldList& fields) {
 void GameScreenHolder::Initialize(Ref<Framework::Core::IContext> context) {
     m_CommandService = context->Locator()->Get<Service::MainSceneCommandService>();
     m_AdsService = context->Locator()->Get<Ads::IAdsService>();
-    m_AdsService->RegisterBannerSizeListener(this, /*refreshImmediately*/ false);
+    m_AdsService->RegisterBannerSizeListener(this, /*refreshImmediately=*/false);
     SceneScreenHolder::Initialize(context);
 }
 

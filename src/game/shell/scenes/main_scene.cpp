@@ -63,7 +63,7 @@ Task<> MainScene::StartScene() {
 }
 
 Task<> MainScene::LoadScreen() {
-    const auto mainMenu = co_await m_GameScreenHolder->Show(Gui::MainMenuScreen::ID, true).WaitForShow();
+    const auto mainMenu = co_await m_GameScreenHolder->Show(Gui::MainMenuScreen::ID, /*addOnTop=*/true).WaitForShow();
     m_GameplayDirector->OnMainSceneLoaded(mainMenu);
 }
 
@@ -91,9 +91,9 @@ Dependencies MainScene::RegisterServices() {
         std::make_shared<Service::DebugService>(),
         std::make_shared<Service::MainSceneCommandService>(),
         std::make_shared<Notifications::MiniNotificationService>(),
-        std::make_shared<DailyQuestSystem>(/*canCreateNewQuests*/ true),
-        std::make_shared<WeeklyQuestSystem>(/*canCreateNewQuests*/ true),
-        std::make_shared<MonthlyQuestSystem>(/*canCreateNewQuests*/ true),
+        std::make_shared<DailyQuestSystem>(/*canCreateNewQuests=*/true),
+        std::make_shared<WeeklyQuestSystem>(/*canCreateNewQuests=*/true),
+        std::make_shared<MonthlyQuestSystem>(/*canCreateNewQuests=*/true),
         std::make_shared<PlayerPrefsActiveSpecialOffersStorage>(kSpecialOffersKey),
         std::make_shared<SpecialOffersSettingsProvider>(),
         std::make_shared<SpecialOfferManager>(),

@@ -34,7 +34,7 @@ Task<> MapScene::Initialize(Ref<IContext> gameContext) {
 
 Task<> MapScene::StartScene() {
     co_await BaseScene::StartScene();
-    co_await m_MapScreenHolder->Show(Gui::MapMenuScreen::ID, true).WaitForShow();
+    co_await m_MapScreenHolder->Show(Gui::MapMenuScreen::ID, /*addOnTop=*/true).WaitForShow();
     m_Camera->SetEnabled(true);
 }
 

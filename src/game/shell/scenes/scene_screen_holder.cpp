@@ -25,7 +25,7 @@ void SceneScreenHolder::Initialize(Ref<Framework::Core::IContext> context) {
 }
 
 void SceneScreenHolder::OnCloseLastScreen() {
-    Show(Gui::ExitScreen::ID, true);
+    Show(Gui::ExitScreen::ID, /*addOnTop=*/true);
 }
 
 } // namespace Orvalis::Game

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_mixer.h"
 
 using namespace Engine;
+using Quenwick::Settings::SettingsManager;
 
 namespace Orvalis::Game::Services {
 
@@ -26,12 +27,12 @@ void SetMuted(const AudioMixerGroup& group, const std::string& volumeParameter, 
 void AudioService::Initialize(Ref<Framework::Core::IContext> context) {
     m_User = context->Locator()->Get<Quenwick::User::User>();
     m_AudioManager = context->Locator()->Get<Music::AudioManager>();
-    m_AudioSystemSettings = Quenwick::Settings::SettingsManager::AudioSettings();
+    m_AudioSystemSettings = SettingsManager::AudioSettings();
 }
 
 void AudioService::OnStart() {
-    MuteMusic(MusicMuted(), /*saveUser*/ false);
-    MuteSFX(SFXMuted(), /*saveUser*/ false);
+    MuteMusic(MusicMuted(), /*saveUser=*/false);
+    MuteSFX(SFXMuted(), /*saveUser=*/false);
 }
 
 bool AudioService::MusicMuted() const {

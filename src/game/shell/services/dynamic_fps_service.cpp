@@ -22,7 +22,7 @@ constexpr int kSkippedFrames = 2;
 
 } // namespace
 
-void DynamicFpsService::Initialize(Ref<Framework::Core::IContext> /*context*/) {
+void DynamicFpsService::Initialize(Ref<Framework::Core::IContext>) {
     m_GameInitialized = false;
     m_AvgFps = kInitialAverageFps;
     m_FrameCounterAfterInterrupt = 0;

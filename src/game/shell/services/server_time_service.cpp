@@ -31,6 +31,10 @@ std::optional<DateTime> ReadDate(const HttpResponse& response) {
 
 } // namespace
 
+Ref<ServerTimeSettings> ServerTimeSettings::Get() {
+    return Assets::Load<ServerTimeSettings>("Settings/ServerTime");
+}
+
 void ServerTimeSettings::Fields(FieldList& fields) {
     fields.Add("ProbeUrls", ProbeUrls);
 }
@@ -40,8 +44,8 @@ void ServerTimeSettings::OnAfterDeserialize() {
         throw AssetError("ProbeUrls needs at least one address");
 }
 
-Task<> ServerTimeService::InitializeAsync(Ref<IContext> /*context*/) {
-    m_ProbeUrls = Assets::Load<ServerTimeSettings>(ServerTimeSettings::kPath)->ProbeUrls;
+Task<> ServerTimeService::InitializeAsync(Ref<IContext>) {
+    m_ProbeUrls = ServerTimeSettings::Get()->ProbeUrls;
     m_Cancelled = false;
     m_IsInternetReady = true;
     m_ProbeLoop = CheckConnectionsOverTime();

@@ -13,7 +13,7 @@ namespace Orvalis::Game::Service {
 /// The asset "Settings/ServerTime".
 class ServerTimeSettings final : public Engine::Object {
 public:
-    static constexpr const char* kPath = "Settings/ServerTime";
+    static Engine::Ref<ServerTimeSettings> Get();
 
     void Fields(Engine::FieldList& fields) override;
     /// Refuses an empty list, with which the game could never start.

@@ -1,4 +1,4 @@
-#include "framework/audio/audio_action_base.h"
+#include "framework/audio/actions/audio_action_base.h"
 
 #include "framework/core/loading/asset_load_extensions.h"
 
@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 
 using namespace Engine;
-using namespace Quenwick::Game::Utils;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadObject;
 
 namespace Music {
 
@@ -17,7 +17,7 @@ void AudioActionBase::Init() {
 }
 
 Task<Ref<AudioClip>> AudioActionBase::LoadClip(Ref<AudioClipSettings> clipSettings) {
-    const Ref<AudioClip> clip = co_await AssetLoadExtensions::LoadObject<AudioClip>(clipSettings->AudioClipSource);
+    const Ref<AudioClip> clip = co_await LoadObject<AudioClip>(clipSettings->AudioClipSource);
     if (clip && !m_Stop)
         co_return clip;
     clipSettings->AudioClipSource.UnloadAsset();

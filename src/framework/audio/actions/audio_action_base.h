@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/audio/audio_action_settings.h"
-#include "framework/audio/i_audio_action.h"
+#include "framework/audio/actions/i_audio_action.h"
 
 namespace Engine {
 class AudioClip;

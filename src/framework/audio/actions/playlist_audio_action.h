@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/audio/audio_action_base.h"
+#include "framework/audio/actions/audio_action_base.h"
 
 #include <array>
 

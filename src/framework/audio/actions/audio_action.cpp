@@ -1,4 +1,4 @@
-#include "framework/audio/audio_action.h"
+#include "framework/audio/actions/audio_action.h"
 
 #include "framework/audio/audio_controller.h"
 

@@ -1,4 +1,4 @@
-#include "framework/audio/playlist_audio_action.h"
+#include "framework/audio/actions/playlist_audio_action.h"
 
 #include "framework/audio/audio_controller.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/messaging/string_helper.h"
+#include "framework/core/helpers/string_helper.h"
 
 #include "engine/runtime/encoding/utf.h"
 
