@@ -18,6 +18,8 @@
 #include "outside/prices/local_product_prices.h"
 #include "outside/sign_in/local_sign_in.h"
 
+#include <memory>
+
 using namespace Engine;
 
 namespace App {

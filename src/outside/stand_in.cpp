@@ -4,6 +4,7 @@
 #include "engine/core/waits.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace Engine;
 

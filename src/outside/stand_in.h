@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Outside {

@@ -5,11 +5,15 @@
 #include "fuzz/readers.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
+#include <string_view>
 
 namespace {
 

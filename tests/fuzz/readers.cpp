@@ -1,19 +1,5 @@
 #include "fuzz/readers.h"
 
-#include "game/data/cloud/firebase_user_data.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/data/user/local_storage.h"
-#include "game/data/user/user_data.h"
-#include "game/data/user/user_data_local_storage.h"
-#include "game/game_types.h"
-#include "game/monetisation/offers/special_offer_manager.h"
-#include "game/monetisation/offers/special_offer_settings.h"
-#include "game/shell/services/server_time_service.h"
-
-#include "framework/core/dependencies/dependency_locator.h"
-
-#include "outside/http/local_http_client.h"
-
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
@@ -23,9 +9,25 @@
 #include "engine/platform/preferences.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/file.h"
+#include "framework/core/dependencies/dependency_locator.h"
+#include "game/data/cloud/firebase_user_data.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/local_storage.h"
+#include "game/data/user/user_data.h"
+#include "game/data/user/user_data_local_storage.h"
+#include "game/game_types.h"
+#include "game/monetisation/offers/special_offer_manager.h"
+#include "game/monetisation/offers/special_offer_settings.h"
+#include "game/shell/services/server_time_service.h"
+#include "outside/http/local_http_client.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 using namespace Engine;

@@ -2,9 +2,12 @@
 #include "outside/http/curl_http_client.h"
 #include "outside/http/local_http_client.h"
 #include "support/engine_test.h"
+#include "support/loopback_site.h"
 
 #include <httplib.h>
 
+#include <memory>
+#include <string>
 #include <thread>
 
 using namespace Engine;
@@ -39,32 +42,19 @@ TEST_F(LocalHttp, CanStallReorderAndFail) {
     EXPECT_TRUE(Await(first).IsNetworkError());
 }
 
+void AddPages(httplib::Server& server) {
+    server.Get("/moved", [](auto&, httplib::Response& response) {
+        response.set_header("X-Page", "moved");
+        response.set_redirect("/page");
+    });
+    server.Get("/page", [](auto&, httplib::Response& response) {
+        response.set_header("X-Page", "final");
+        response.set_content("hello", "text/plain");
+    });
+}
+
 class CurlHttp : public Testing::EngineTest {
 protected:
-    CurlHttp() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        m_Server.Get("/moved", [](auto&, httplib::Response& response) {
-            response.set_header("X-Page", "moved");
-            response.set_redirect("/page");
-        });
-        m_Server.Get("/page", [](auto&, httplib::Response& response) {
-            response.set_header("X-Page", "final");
-            response.set_content("hello", "text/plain");
-        });
-        m_Server.set_keep_alive_max_count(1);
-        m_Address = "http://127.0.0.1:" + std::to_string(m_Server.bind_to_any_port("127.0.0.1"));
-        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running())
-            std::this_thread::yield();
-    }
-    ~CurlHttp() override { StopServer(); }
-
-    void StopServer() {
-        m_Server.stop();
-        if (m_Thread.joinable())
-            m_Thread.join();
-    }
-
     /// The client's own time-out bounds this wait; the frames here take no real time.
     HttpResponse Finish(const Task<HttpResponse>& request) {
         for (; !request.IsDone(); std::this_thread::yield())
@@ -72,16 +62,14 @@ protected:
         return request.Result();
     }
 
-    httplib::Server m_Server;
-    std::thread m_Thread;
-    std::string m_Address;
+    Testing::LoopbackSite m_Site{&AddPages};
     std::shared_ptr<CurlHttpClient> m_Client = std::make_shared<CurlHttpClient>();
 };
 
 TEST_F(CurlHttp, KeepsConcurrentRequestsApart) {
-    const auto moved = m_Client->Get(m_Address + "/moved");
-    const auto abandoned = m_Client->Get(m_Address + "/page");
-    const auto missing = m_Client->Get(m_Address + "/missing");
+    const auto moved = m_Client->Get(m_Site.Url() + "/moved");
+    const auto abandoned = m_Client->Get(m_Site.Url() + "/page");
+    const auto missing = m_Client->Get(m_Site.Url() + "/missing");
     Step();
     abandoned.Cancel();
 
@@ -93,8 +81,8 @@ TEST_F(CurlHttp, KeepsConcurrentRequestsApart) {
 }
 
 TEST_F(CurlHttp, ReportsWhatIsNoWebServerAsANetworkError) {
-    StopServer();
-    for (const std::string& url : {m_Address, std::string("file:///etc/passwd"), std::string()})
+    m_Site.TakeDown();
+    for (const std::string& url : {m_Site.Url(), std::string("file:///etc/passwd"), std::string()})
         EXPECT_TRUE(Finish(m_Client->Get(url)).IsNetworkError()) << url;
 }
 

@@ -2,11 +2,17 @@
 #include "engine/core/enum_names.h"
 #include "engine/render/materials/material.h"
 #include "engine/runtime/file.h"
-
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
+#include <string>
 
 using namespace Engine;
 using namespace testing;
@@ -32,8 +38,8 @@ void ForEachValue(const Json& json, const std::function<void(const Json&)>& visi
 /// What stands between two double quotes on one line.
 std::set<std::string> QuotedIn(const std::string& text) {
     std::set<std::string> found;
-    for (size_t open = text.find('"'); open != text.npos;) {
-        const size_t close = text.find_first_of("\"\n", open + 1);
+    for (std::size_t open = text.find('"'); open != text.npos;) {
+        const std::size_t close = text.find_first_of("\"\n", open + 1);
         found.insert(text.substr(open + 1, close - open - 1));
         open = text.find('"', close);
     }

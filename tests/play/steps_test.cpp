@@ -1,5 +1,7 @@
 #include "support/play_test.h"
 
+#include <utility>
+
 using Playtest::StepFailure;
 using testing::HasSubstr;
 using testing::ThrowsMessage;

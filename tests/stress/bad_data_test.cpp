@@ -1,11 +1,14 @@
 #include "engine/math/random.h"
 #include "engine/runtime/file.h"
-
 #include "fuzz/readers.h"
 #include "stress/stress_test.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
 #include <regex>
 #include <set>
+#include <string>
 
 using namespace Engine;
 using namespace Testing;

@@ -1,11 +1,14 @@
 #include "engine/runtime/file.h"
-
 #include "stress/stress_test.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <string>
+#include <string_view>
 #include <thread>
 
 using namespace Engine;

@@ -1,14 +1,15 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/gameplay/run/gameplay_director.h"
-
 #include "engine/assets/assets.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
-
+#include "game/gameplay/run/gameplay_director.h"
 #include "stress/stress_test.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
+
+#include <cstddef>
+#include <string>
 
 using namespace Engine;
 using namespace Testing;
@@ -38,7 +39,7 @@ protected:
     Usage PlayALap() {
         for (const std::string name : kOneCharacterOfEachTheme) {
             const auto character = Assets::Load<Settings::PlayerCharacterSettings>("Settings/PlayerCharacters/" + name);
-            Data().CommonData->AddLevel(kFirstEndlessLevel - Data().CommonData->Level());
+            Common().AddLevel(kFirstEndlessLevel - Common().Level());
             const auto director = Game().Service<Gameplay::GameplayDirector>();
             director->SetPlayerCharacter(Settings::PlayerCharacterSettingsID(character->GetGuid())).Forget();
             for (int level = 0; level < Amount(1, 10); ++level)

@@ -1,15 +1,15 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/monetisation/offers/active_offers_storage.h"
-#include "game/shell/debug/service_key_view.h"
-
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
-
+#include "game/monetisation/offers/active_offers_storage.h"
+#include "game/shell/debug/service_key_view.h"
 #include "stress/stress_test.h"
 
+#include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <set>
+#include <string>
+#include <string_view>
 
 using namespace Engine;
 using namespace Testing;
@@ -34,9 +34,9 @@ protected:
 
     void LeaveAVeteransData() {
         Play("wait:MainMenuScreen");
-        Data().CommonData->AddCoins(1'000'000);
-        Data().CommonData->AddLevel(GetParam());
-        User()->Save();
+        Common().AddCoins(1'000'000);
+        Common().AddLevel(GetParam());
+        Player().Save();
         Demo::SpecialOffers::PlayerPrefsActiveSpecialOffersStorage("Special_Offers")
             .Save({.ActiveOffers = {{"offer_tip_jar", DateTime::UtcNow()}}});
         Orvalis::Game::Service::ServiceKeyView::SetTesterOn(GetParam() % 3 == 2);

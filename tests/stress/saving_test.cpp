@@ -1,20 +1,25 @@
+#include "engine/math/random.h"
+#include "engine/platform/preferences.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/user_fixture.h"
-
-#include "engine/math/random.h"
-#include "engine/platform/preferences.h"
-
 #include "stress/failing_calls.h"
 #include "stress/stress_test.h"
 
+#include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <system_error>
 #include <thread>
 
 using namespace Engine;
@@ -83,7 +88,7 @@ protected:
             Play(kStartRun);
             Game().OnFrame = [&] {
                 Data().CurrencyData->Add(Currency::Gem, 1);
-                User()->Save(/*force=*/true);
+                Player().Save(/*force=*/true);
                 Preferences::SetInt(kTally, Gems());
                 saved = Gems();
             };
@@ -138,7 +143,7 @@ TEST_F(Saving, TheGameGoesOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
     Quit();
 
     Play("wait:MainMenuScreen");
-    EXPECT_EQ(Data().CommonData->Level(), 2);
+    EXPECT_EQ(Common().Level(), 2);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/data/user/user.h"
-
 #include "support/play_test.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace Testing {
 
@@ -20,11 +19,6 @@ inline int Amount(int inShortRun, int inLongRun) {
 class StressTest : public PlayTest {
 protected:
     static constexpr std::string_view kStartRun = "back:menu tap:m_StartGamePointerListener state:Running";
-
-    Engine::Ref<Quenwick::User::User> User() { return Game().Service<Quenwick::User::User>(); }
-    Quenwick::User::UserData& Data() { return *User()->Data(); }
-
-    std::filesystem::path SavePath() const { return Folder() / "LocalStorage/SandboxUserDataModules.dat"; }
 };
 
 } // namespace Testing

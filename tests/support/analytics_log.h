@@ -1,11 +1,12 @@
 #pragma once
 
-#include "outside/analytics/call_log.h"
-
 #include "engine/runtime/file.h"
+#include "outside/analytics/call_log.h"
 
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Testing {

@@ -6,7 +6,10 @@
 #include "engine/render/textures/bitmap.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 #include <ostream>
+#include <string_view>
 
 namespace Engine {
 

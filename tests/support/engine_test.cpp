@@ -7,8 +7,12 @@
 #include "engine/runtime/clock.h"
 #include "engine/scene/instantiate.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 using namespace Engine;

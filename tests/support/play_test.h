@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/runtime/file.h"
+#include "framework/screens/core/i_screen_holder.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/user/user.h"
 #include "playtest/driver.h"
 #include "support/engine_test.h"
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Testing {
 
@@ -23,6 +30,13 @@ protected:
         return Game().TopScreen()->GetTransform()->FindNearest(name).at(0)->GetComponent<T>();
     }
 
+    Quenwick::User::User& Player() { return *Game().Service<Quenwick::User::User>(); }
+    Quenwick::User::UserData& Data() { return *Player().Data(); }
+    Quenwick::User::DataModules::CommonUserData& Common() { return *Data().CommonData; }
+    Framework::Screens::Core::IScreenHolder& Screens() {
+        return *Game().Service<Framework::Screens::Core::IScreenHolder>();
+    }
+
     /// Ends the launch. The next one finds the same data folder.
     void Quit() {
         if (!m_Driver)
@@ -32,7 +46,15 @@ protected:
         m_Driver.reset();
     }
 
+    /// Starts the game anew and waits for its main menu.
+    void Relaunch() {
+        Quit();
+        Play("wait:MainMenuScreen");
+    }
+
     const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+    std::filesystem::path SavePath() const { return Folder() / "LocalStorage/SandboxUserDataModules.dat"; }
+    std::string SaveFile() const { return Engine::File::Read(SavePath()).value(); }
 
     Playtest::Options m_Options;
 

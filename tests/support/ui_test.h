@@ -4,10 +4,13 @@
 #include "engine/math/rect.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/ui.h"
-
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
 

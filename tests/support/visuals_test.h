@@ -1,10 +1,12 @@
 #pragma once
 
-#include "framework/visuals/visual_types.h"
-
 #include "engine/scene/game_object.h"
-
+#include "framework/visuals/visual_types.h"
 #include "support/drawing_test.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
 
 namespace Testing {
 

@@ -5,6 +5,9 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/controls/button.h"
 
+#include <string>
+#include <utility>
+
 using namespace Engine;
 
 namespace Bench {

@@ -1,5 +1,4 @@
 #include "crowd_scene.h"
-
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/run_loop.h"
@@ -11,8 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 

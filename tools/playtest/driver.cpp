@@ -16,7 +16,10 @@
 #include "game/gameplay/run/gameplay_director.h"
 #include "playtest/steps.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <exception>
 #include <iostream>
 #include <limits>
 #include <sstream>

@@ -12,9 +12,13 @@
 #include "game/gameplay/player/player_controller.h"
 #include "playtest/driver.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Gameplay;

@@ -21,8 +21,14 @@
 #include "playtest/pilot.h"
 #include "playtest/way_back.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 

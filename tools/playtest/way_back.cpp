@@ -9,6 +9,7 @@
 #include "playtest/pilot.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 

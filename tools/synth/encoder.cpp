@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Synth {
 namespace {
 
 constexpr float kQuality = 0.2f;
-constexpr size_t kBlockSize = 1024;
+constexpr std::size_t kBlockSize = 1024;
 
 /// Rounds to 16 bits, so that the last digits of the maths library's results do not reach the file.
 float Quantised(double sample) {
@@ -20,7 +23,7 @@ float Quantised(double sample) {
 
 class Encoder {
 public:
-    explicit Encoder(size_t channelCount) {
+    explicit Encoder(std::size_t channelCount) {
         vorbis_info_init(&m_Info);
         if (vorbis_encode_init_vbr(&m_Info, static_cast<long>(channelCount), kSampleRate, kQuality) != 0)
             throw std::runtime_error("The Vorbis encoder does not support this format");
@@ -39,9 +42,9 @@ public:
         vorbis_info_clear(&m_Info);
     }
 
-    void Write(const std::vector<Signal>& channels, size_t first, size_t count) {
+    void Write(const std::vector<Signal>& channels, std::size_t first, std::size_t count) {
         float** buffers = vorbis_analysis_buffer(&m_State, static_cast<int>(count));
-        for (size_t channel = 0; channel < channels.size(); ++channel) {
+        for (std::size_t channel = 0; channel < channels.size(); ++channel) {
             const double* samples = channels[channel].Samples().data() + first;
             std::transform(samples, samples + count, buffers[channel], Quantised);
         }
@@ -66,7 +69,7 @@ private:
         FlushPages();
     }
 
-    void Submit(size_t count) {
+    void Submit(std::size_t count) {
         vorbis_analysis_wrote(&m_State, static_cast<int>(count));
         while (vorbis_analysis_blockout(&m_State, &m_Block) == 1) {
             vorbis_analysis(&m_Block, nullptr);
@@ -94,8 +97,8 @@ private:
 
 std::string Encode(const Sound& sound) {
     Encoder encoder(sound.Channels.size());
-    const size_t length = sound.Channels.front().Samples().size();
-    for (size_t first = 0; first < length; first += kBlockSize)
+    const std::size_t length = sound.Channels.front().Samples().size();
+    for (std::size_t first = 0; first < length; first += kBlockSize)
         encoder.Write(sound.Channels, first, std::min(kBlockSize, length - first));
     return encoder.Finish();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <random>
 
 namespace Synth {
@@ -17,7 +18,7 @@ public:
     double Between(double low, double high) {
         return std::lerp(low, high, static_cast<double>(m_Generator()) / std::mt19937::max());
     }
-    size_t Below(size_t count) { return m_Generator() % count; }
+    std::size_t Below(std::size_t count) { return m_Generator() % count; }
 
 private:
     std::mt19937 m_Generator;

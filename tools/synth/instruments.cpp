@@ -117,17 +117,17 @@ Signal Cymbal() {
     return Noise(2.2, 6).HighPass(4000).LowPass({12000, 6000}).Struck();
 }
 
-double Pace::TimeOf(size_t step) const {
+double Pace::TimeOf(std::size_t step) const {
     return (static_cast<double>(step) + (step % 2 == 1 ? Swing : 0)) * StepSeconds;
 }
 
 Signal Play(const Instrument& instrument, std::string_view score, Pace pace) {
     const std::vector<std::string_view> steps = Split(score, ' ');
     Signal played;
-    for (size_t step = 0; step < steps.size(); ++step) {
+    for (std::size_t step = 0; step < steps.size(); ++step) {
         if (steps[step] == "." || steps[step] == "-")
             continue;
-        size_t end = step + 1;
+        std::size_t end = step + 1;
         while (end < steps.size() && steps[end] == "-")
             ++end;
         for (const std::string_view note : Split(steps[step], '+'))
@@ -139,7 +139,7 @@ Signal Play(const Instrument& instrument, std::string_view score, Pace pace) {
 Signal Drum(const Signal& hit, std::string_view rhythm, Pace pace) {
     const Signal softHit = hit * 0.45;
     Signal played;
-    for (size_t step = 0; step < rhythm.size(); ++step) {
+    for (std::size_t step = 0; step < rhythm.size(); ++step) {
         if (rhythm[step] != '.')
             played.Add(rhythm[step] == 'X' ? hit : softHit, pace.TimeOf(step));
     }

@@ -2,6 +2,7 @@
 
 #include "signal.h"
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -33,7 +34,7 @@ struct Pace {
     double StepSeconds = 0.1;
     double Swing = 0; ///< The share of a step by which every second step comes late.
 
-    double TimeOf(size_t step) const;
+    double TimeOf(std::size_t step) const;
 };
 
 /// Plays a score of one word a step: a note ("C5"), a chord ("C5+E5"), "-" to hold on, or "." for a rest.

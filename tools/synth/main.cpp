@@ -1,11 +1,15 @@
 #include "sound.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 

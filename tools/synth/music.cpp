@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Synth {
 namespace {
@@ -41,7 +44,7 @@ public:
     Sound Master(const std::string& name) const {
         constexpr double kRoomSeconds = 1.4;
         constexpr double kPeak = 0.75;
-        const auto loop = [&](size_t channel, double roomSize) {
+        const auto loop = [&](std::size_t channel, double roomSize) {
             const Signal mix = m_Channels[channel] + m_Room.Reverberation(kRoomSeconds, roomSize);
             return mix.HighPass(35).Looped(TimeOfBar(m_Bars));
         };

@@ -11,8 +11,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kSilenceDecibels = -60;
 
-size_t ToSamples(double seconds) {
-    return static_cast<size_t>(std::lround(seconds * kSampleRate));
+std::size_t ToSamples(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
 
 /// Rounds off the jump of a saw wave at phase 0, which would otherwise alias.
@@ -39,18 +39,18 @@ double WaveAt(Wave wave, double phase, double step) {
 
 Signal Filtered(std::vector<double> samples, double Filter::Output::* output, const Contour& hertz, double resonance) {
     Filter filter;
-    for (size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = filter.Process(samples[i], hertz.At(i, samples.size()), resonance).*output;
     return Signal(std::move(samples));
 }
 
 /// Repeats the sound every `delay` seconds, duller each time, until it has died away after `seconds`.
 Signal Echoes(const std::vector<double>& input, double delay, double seconds) {
-    const size_t lag = ToSamples(delay);
+    const std::size_t lag = ToSamples(delay);
     const double feedback = FromDecibels(kSilenceDecibels * delay / seconds);
     std::vector<double> output(input.size() + ToSamples(seconds));
     double damped = 0;
-    for (size_t i = lag; i < output.size(); ++i) {
+    for (std::size_t i = lag; i < output.size(); ++i) {
         damped = std::lerp(damped, output[i - lag], 0.6);
         output[i] = (i - lag < input.size() ? input[i - lag] : 0) + damped * feedback;
     }
@@ -60,9 +60,9 @@ Signal Echoes(const std::vector<double>& input, double delay, double seconds) {
 /// An all-pass filter: smears single echoes without colouring them.
 Signal Diffused(const std::vector<double>& input, double delay) {
     constexpr double kGain = 0.6;
-    const size_t lag = ToSamples(delay);
+    const std::size_t lag = ToSamples(delay);
     std::vector<double> output(input.size());
-    for (size_t i = 0; i < output.size(); ++i)
+    for (std::size_t i = 0; i < output.size(); ++i)
         output[i] = -kGain * input[i] + (i < lag ? 0 : input[i - lag] + kGain * output[i - lag]);
     return Signal(std::move(output));
 }
@@ -90,7 +90,7 @@ Contour::Contour(double constant) : m_Function([constant](double, double) { retu
 Contour::Contour(std::initializer_list<double> values)
     : m_Function([points = std::vector(values)](double, double progress) {
           const double position = progress * static_cast<double>(points.size() - 1);
-          const auto index = static_cast<size_t>(position);
+          const auto index = static_cast<std::size_t>(position);
           return std::lerp(points[index], points[std::min(index + 1, points.size() - 1)], std::fmod(position, 1));
       }) {}
 
@@ -109,7 +109,7 @@ Contour Contour::operator*(double factor) const {
         Function([=, plain = m_Function](double time, double progress) { return plain(time, progress) * factor; }));
 }
 
-double Contour::At(size_t sample, size_t sampleCount) const {
+double Contour::At(std::size_t sample, std::size_t sampleCount) const {
     const auto position = static_cast<double>(sample);
     return m_Function(position / kSampleRate, position / static_cast<double>(sampleCount));
 }
@@ -134,10 +134,10 @@ double Signal::Peak() const {
 
 double Signal::Loudness(double window) const {
     const std::vector<double> heard = (HighPass(100, 0.5) + HighPass(1700, 0.5) * 0.6).m_Samples;
-    const size_t width = ToSamples(window);
+    const std::size_t width = ToSamples(window);
     double energy = 0;
     double most = 0;
-    for (size_t i = 0; i < heard.size(); ++i) {
+    for (std::size_t i = 0; i < heard.size(); ++i) {
         energy += heard[i] * heard[i] - (i < width ? 0 : heard[i - width] * heard[i - width]);
         most = std::max(most, energy);
     }
@@ -145,15 +145,15 @@ double Signal::Loudness(double window) const {
 }
 
 void Signal::Add(const Signal& other, double seconds) {
-    const size_t offset = ToSamples(seconds);
+    const std::size_t offset = ToSamples(seconds);
     m_Samples.resize(std::max(m_Samples.size(), offset + other.m_Samples.size()));
-    for (size_t i = 0; i < other.m_Samples.size(); ++i)
+    for (std::size_t i = 0; i < other.m_Samples.size(); ++i)
         m_Samples[offset + i] += other.m_Samples[i];
 }
 
 Signal Signal::Shaped(const Contour& gain) const {
     Signal result = *this;
-    for (size_t i = 0; i < m_Samples.size(); ++i)
+    for (std::size_t i = 0; i < m_Samples.size(); ++i)
         result.m_Samples[i] *= gain.At(i, m_Samples.size());
     return result;
 }
@@ -165,11 +165,11 @@ Signal Signal::Struck(double attackSeconds) const {
 
 Signal Signal::Faded(double inSeconds, double outSeconds) const {
     Signal result = *this;
-    const size_t in = ToSamples(inSeconds);
-    const size_t out = ToSamples(outSeconds);
-    for (size_t i = 0; i < std::min(in, m_Samples.size()); ++i)
+    const std::size_t in = ToSamples(inSeconds);
+    const std::size_t out = ToSamples(outSeconds);
+    for (std::size_t i = 0; i < std::min(in, m_Samples.size()); ++i)
         result.m_Samples[i] *= static_cast<double>(i) / static_cast<double>(in);
-    for (size_t i = 0; i < std::min(out, m_Samples.size()); ++i)
+    for (std::size_t i = 0; i < std::min(out, m_Samples.size()); ++i)
         result.m_Samples.rbegin()[i] *= static_cast<double>(i) / static_cast<double>(out);
     return result;
 }
@@ -190,7 +190,7 @@ Signal Signal::Trimmed() const {
 
 Signal Signal::Looped(double seconds) const {
     std::vector<double> loop(ToSamples(seconds));
-    for (size_t i = 0; i < m_Samples.size(); ++i)
+    for (std::size_t i = 0; i < m_Samples.size(); ++i)
         loop[i % loop.size()] += m_Samples[i];
     return Signal(std::move(loop));
 }
@@ -240,7 +240,7 @@ Signal operator*(const Signal& signal, double gain) {
 Signal Tone(Wave wave, const Contour& hertz, double seconds) {
     std::vector<double> samples(ToSamples(seconds));
     double phase = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         const double step = hertz.At(i, samples.size()) / kSampleRate;
         samples[i] = WaveAt(wave, phase, step);
         phase = std::fmod(phase + step, 1);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Synth {
@@ -27,7 +28,7 @@ public:
     /// With a vibrato of `rate` cycles a second; `depth` is a share of the value.
     Contour Wobbling(double rate, double depth) const;
     Contour operator*(double factor) const;
-    double At(size_t sample, size_t sampleCount) const;
+    double At(std::size_t sample, std::size_t sampleCount) const;
 
 private:
     using Function = std::function<double(double seconds, double progress)>;

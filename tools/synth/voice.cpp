@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Synth {
 namespace {
 
-constexpr size_t kFormantCount = 4;
+constexpr std::size_t kFormantCount = 4;
 constexpr std::array<double, kFormantCount> kBandwidths = {130, 140, 200, 300};
 
 struct Mouth {
@@ -31,13 +34,13 @@ const std::map<char, Mouth> kMouths = {
 Mouth MouthAt(std::string_view sounds, double progress) {
     const auto count = static_cast<double>(sounds.size());
     const double position = std::clamp(progress * count - 0.5, 0.0, count - 1);
-    const auto index = static_cast<size_t>(position);
+    const auto index = static_cast<std::size_t>(position);
     const Mouth& from = kMouths.at(sounds[index]);
     const Mouth& to = kMouths.at(sounds[std::min(index + 1, sounds.size() - 1)]);
     const double blend = std::fmod(position, 1);
 
     Mouth mouth{{}, std::lerp(from.Buzz, to.Buzz, blend), std::lerp(from.Air, to.Air, blend)};
-    for (size_t i = 0; i < kFormantCount; ++i)
+    for (std::size_t i = 0; i < kFormantCount; ++i)
         mouth.Formants[i] = std::lerp(from.Formants[i], to.Formants[i], blend);
     return mouth;
 }
@@ -53,10 +56,10 @@ Signal Voice::Say(std::string_view sounds, double seconds, const Contour& melody
 
     std::array<Filter, kFormantCount> tract;
     std::vector<double> samples = folds.Samples();
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         const Mouth mouth = MouthAt(sounds, static_cast<double>(i) / static_cast<double>(samples.size()));
         samples[i] = samples[i] * mouth.Buzz + air.Samples()[i] * (mouth.Air + Breath * mouth.Buzz);
-        for (size_t k = 0; k < kFormantCount; ++k) {
+        for (std::size_t k = 0; k < kFormantCount; ++k) {
             const double formant = mouth.Formants[k] / Size;
             samples[i] = tract[k].Process(samples[i], formant, formant / (kBandwidths[k] + Pitch * 0.2)).Low;
         }

@@ -1,14 +1,20 @@
-#include "stage.h"
-
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "game/game_types.h"
+#include "stage.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 

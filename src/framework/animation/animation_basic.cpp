@@ -1,11 +1,11 @@
 #include "framework/animation/animation_basic.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/serialization/codecs.h"
 #include "framework/animation/animation_random.h"
 #include "framework/animation/clip_markers.h"
 
-#include "engine/scene/game_object.h"
-#include "engine/serialization/codecs.h"
-
+#include <iterator>
 #include <utility>
 
 using namespace Engine;

@@ -1,8 +1,7 @@
 #include "framework/animation/animation_handler.h"
 
-#include "framework/animation/clip_markers.h"
-
 #include "engine/serialization/codecs.h"
+#include "framework/animation/clip_markers.h"
 
 using namespace Engine;
 

@@ -1,10 +1,9 @@
 #include "framework/animation/animation_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "framework/animation/animation_basic.h"
 #include "framework/animation/animation_handler.h"
 #include "framework/animation/transform_animator/transform_animator_ultimate.h"
-
-#include "engine/serialization/type_registry.h"
 
 namespace Orvalis::Framework::Animation {
 

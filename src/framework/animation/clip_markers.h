@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_clip.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 

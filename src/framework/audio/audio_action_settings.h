@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/loading/asset_reference_auto.h"
-
 #include "engine/core/ref.h"
+#include "framework/core/loading/asset_reference_auto.h"
 
 #include <memory>
 #include <string>

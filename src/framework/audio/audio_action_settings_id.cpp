@@ -1,10 +1,9 @@
 #include "framework/audio/audio_action_settings_id.h"
 
+#include "engine/serialization/codecs.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_system_settings.h"
 #include "framework/settings/base_settings_manager.h"
-
-#include "engine/serialization/codecs.h"
 
 using namespace Engine;
 

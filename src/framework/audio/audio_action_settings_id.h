@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/audio/actions/i_audio_action.h"
-
 #include "engine/core/ref.h"
+#include "framework/audio/actions/i_audio_action.h"
 
 #include <memory>
 

@@ -1,9 +1,8 @@
 #include "framework/audio/audio_controller.h"
 
-#include "framework/audio/audio_manager.h"
-
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
+#include "framework/audio/audio_manager.h"
 
 using namespace Engine;
 

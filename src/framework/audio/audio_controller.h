@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/audio/audio_action_settings_id.h"
-
 #include "engine/scene/component.h"
+#include "framework/audio/audio_action_settings_id.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 #include "framework/audio/audio_manager.h"
 
-#include "framework/audio/actions/audio_action.h"
-#include "framework/audio/audio_controller.h"
-#include "framework/audio/audio_source_cache.h"
-#include "framework/audio/audio_system_settings.h"
-#include "framework/audio/actions/playlist_audio_action.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "framework/audio/actions/audio_action.h"
+#include "framework/audio/actions/playlist_audio_action.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/audio/audio_source_cache.h"
+#include "framework/audio/audio_system_settings.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Engine;
 

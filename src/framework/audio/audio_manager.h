@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/math/math.h"
 #include "framework/audio/audio_action_settings_id.h"
 #include "framework/core/dependencies/lifecycle.h"
-
-#include "engine/math/math.h"
 
 #include <memory>
 #include <vector>

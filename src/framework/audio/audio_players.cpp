@@ -1,9 +1,8 @@
 #include "framework/audio/audio_players.h"
 
+#include "engine/serialization/codecs.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/audio_manager.h"
-
-#include "engine/serialization/codecs.h"
 
 using namespace Engine;
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/audio/audio_action_settings_id.h"
-
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
+#include "framework/audio/audio_action_settings_id.h"
 
 #include <memory>
 

@@ -16,8 +16,8 @@ constexpr int kInitialSourceCount = 3;
 
 Task<> AudioSourceCache::InitializeCache(std::string cacheName) {
     Initialize(cacheName, /*createParent=*/true, /*dontDestroy=*/true, /*setActiveStatus=*/true);
-    const Ref<AudioSource> prefab = co_await LoadGameObjectWithComponent<AudioSource>(
-        AudioActionSettingsId::GetCollection()->AudioSourceTemplate);
+    const Ref<AudioSource> prefab =
+        co_await LoadGameObjectWithComponent<AudioSource>(AudioActionSettingsId::GetCollection()->AudioSourceTemplate);
     Allocate(kKey, prefab, kInitialSourceCount, /*newInstances=*/false);
 }
 

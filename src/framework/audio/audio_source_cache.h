@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/pooling/object_cache.h"
-
 #include "engine/audio/audio_source.h"
+#include "framework/core/pooling/object_cache.h"
 
 #include <string>
 

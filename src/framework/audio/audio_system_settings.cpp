@@ -5,6 +5,8 @@
 #include "engine/core/type_name.h"
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 using namespace Engine;

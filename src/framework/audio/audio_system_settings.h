@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/assets/asset_reference.h"
 #include "framework/audio/audio_action_settings.h"
 #include "framework/settings/setting_object.h"
-
-#include "engine/assets/asset_reference.h"
 
 #include <memory>
 #include <string>

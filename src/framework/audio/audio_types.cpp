@@ -1,10 +1,9 @@
 #include "framework/audio/audio_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/audio_players.h"
 #include "framework/audio/audio_system_settings.h"
-
-#include "engine/serialization/type_registry.h"
 
 namespace Music {
 

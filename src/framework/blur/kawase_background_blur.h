@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "framework/screens/core/screen_interfaces.h"
 
+#include <typeindex>
+
 namespace Engine {
 class Image;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/type_name.h"
 #include "engine/runtime/format.h"
 
+#include <exception>
 #include <utility>
 
 using namespace Engine;

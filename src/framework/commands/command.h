@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/delegate.h"
 #include "framework/commands/condition.h"
 #include "framework/commands/hash_string.h"
 
-#include "engine/core/delegate.h"
-
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvalis::Framework::Commands {

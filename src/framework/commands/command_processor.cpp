@@ -1,6 +1,7 @@
 #include "framework/commands/command_processor.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Orvalis::Framework::Commands {
 

@@ -2,9 +2,11 @@
 
 #include "framework/commands/command.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Orvalis::Framework::Commands {

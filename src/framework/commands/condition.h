@@ -3,6 +3,7 @@
 #include "framework/core/dependencies/lifecycle.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Conditions {

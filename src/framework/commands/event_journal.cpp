@@ -1,8 +1,9 @@
 #include "framework/commands/event_journal.h"
 
+#include "engine/core/globals.h"
 #include "framework/core/messaging/messages.h"
 
-#include "engine/core/globals.h"
+#include <memory>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

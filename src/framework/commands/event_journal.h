@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/messaging/channel.h"
-
 #include "engine/core/ref.h"
-
-#include <memory>
+#include "framework/core/messaging/channel.h"
 
 namespace Orvalis::Framework::Commands {
 

@@ -1,5 +1,6 @@
 #include "framework/core/core_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "framework/core/canvas_scaler/canvas_scaler_custom.h"
 #include "framework/core/canvas_scaler/canvas_scaler_settings.h"
 #include "framework/core/canvas_scaler/element_scalers.h"
@@ -9,8 +10,6 @@
 #include "framework/core/components/pointer_event_listener.h"
 #include "framework/core/pooling/game_object_pool.h"
 #include "framework/core/time/time_scaler.h"
-
-#include "engine/serialization/type_registry.h"
 
 namespace Orvalis::Framework::Core {
 

@@ -14,12 +14,12 @@ using namespace Engine;
 namespace Orvalis::Framework::CryptoValues::Runtime {
 namespace {
 
-uint64_t Assemble(ByteView bytes, size_t size) {
+std::uint64_t Assemble(ByteView bytes, std::size_t size) {
     if (bytes.size() < size)
         throw FormatError(fmt::format("A value of {} bytes is expected, but there are {}", size, bytes.size()));
-    uint64_t value = 0;
-    for (size_t i = 0; i < size; ++i)
-        value |= uint64_t{bytes[i]} << 8 * i;
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value |= std::uint64_t{bytes[i]} << 8 * i;
     return value;
 }
 
@@ -41,7 +41,7 @@ void CryptoSettings::OnAfterDeserialize() {
     m_IV.Decode(kAesBlockSize);
 }
 
-void CryptoSettings::Secret::Decode(size_t size) {
+void CryptoSettings::Secret::Decode(std::size_t size) {
     Bytes = FromBase64(Text);
     if (Bytes.size() != size)
         throw FormatError(fmt::format("A key or vector has {} bytes instead of {}", Bytes.size(), size));
@@ -55,12 +55,12 @@ Bytes CryptoCore::Decrypt(ByteView data, ByteView key) {
     return AesDecrypt(data, key, CryptoSettings::Get()->IV());
 }
 
-int32_t CryptoCore::ToInt32(ByteView bytes) {
-    return static_cast<int32_t>(Assemble(bytes, sizeof(int32_t)));
+std::int32_t CryptoCore::ToInt32(ByteView bytes) {
+    return static_cast<std::int32_t>(Assemble(bytes, sizeof(std::int32_t)));
 }
 
-int64_t CryptoCore::ToLong(ByteView bytes) {
-    return static_cast<int64_t>(Assemble(bytes, sizeof(int64_t)));
+std::int64_t CryptoCore::ToLong(ByteView bytes) {
+    return static_cast<std::int64_t>(Assemble(bytes, sizeof(std::int64_t)));
 }
 
 void RegisterCryptoValueTypes() {

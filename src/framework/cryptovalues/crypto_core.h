@@ -4,6 +4,10 @@
 #include "engine/core/ref.h"
 #include "engine/runtime/encoding/bytes.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 namespace Orvalis::Framework::CryptoValues::Runtime {
 
 /// The keys and the vector of the masked holders, as Base64 in the asset "Settings/CryptoValues". They only keep a text
@@ -24,7 +28,7 @@ private:
         std::string Text;
         Engine::Bytes Bytes;
 
-        void Decode(size_t size);
+        void Decode(std::size_t size);
     };
 
     Secret m_Int32Key;
@@ -39,8 +43,8 @@ Engine::Bytes Encrypt(Engine::ByteView data, Engine::ByteView key);
 Engine::Bytes Decrypt(Engine::ByteView data, Engine::ByteView key);
 
 /// The first 4 or 8 bytes, lowest first. Throws `Engine::FormatError` if there are fewer.
-int32_t ToInt32(Engine::ByteView bytes);
-int64_t ToLong(Engine::ByteView bytes);
+std::int32_t ToInt32(Engine::ByteView bytes);
+std::int64_t ToLong(Engine::ByteView bytes);
 
 } // namespace CryptoCore
 

@@ -15,20 +15,20 @@ constexpr const char* kValueKey = "m_V";
 template <class T>
 ByteView Key() {
     const Ref<CryptoSettings> settings = CryptoSettings::Get();
-    return std::same_as<T, int32_t> ? settings->Int32Key() : settings->LongKey();
+    return std::same_as<T, std::int32_t> ? settings->Int32Key() : settings->LongKey();
 }
 
 template <class T>
-std::array<uint8_t, sizeof(T)> ToBytes(T value) {
-    std::array<uint8_t, sizeof(T)> bytes{};
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<uint8_t>(value >> 8 * i);
+std::array<std::uint8_t, sizeof(T)> ToBytes(T value) {
+    std::array<std::uint8_t, sizeof(T)> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(value >> 8 * i);
     return bytes;
 }
 
 template <class T>
 T FromBytes(ByteView bytes) {
-    if constexpr (std::same_as<T, int32_t>)
+    if constexpr (std::same_as<T, std::int32_t>)
         return CryptoCore::ToInt32(bytes);
     else
         return CryptoCore::ToLong(bytes);
@@ -45,7 +45,7 @@ MaskedInteger<T>::MaskedInteger(T value) {
 template <std::signed_integral T>
 void MaskedInteger<T>::Set(T value) {
     const auto bytes = ToBytes(value);
-    for (size_t i = 0; i < m_Random.size(); ++i) {
+    for (std::size_t i = 0; i < m_Random.size(); ++i) {
         m_DataArray[2 * i] = m_Random[i];
         m_DataArray[2 * i + 1] = m_Random[i] ^ bytes[i % kSize];
     }
@@ -53,8 +53,8 @@ void MaskedInteger<T>::Set(T value) {
 
 template <std::signed_integral T>
 T MaskedInteger<T>::Get_Internal(const DataArray& dataArray) {
-    std::array<std::array<uint8_t, kSize>, kCount> copies{};
-    for (size_t i = 0; i < kCount * kSize; ++i)
+    std::array<std::array<std::uint8_t, kSize>, kCount> copies{};
+    for (std::size_t i = 0; i < kCount * kSize; ++i)
         copies[i / kSize][i % kSize] = dataArray[2 * i] ^ dataArray[2 * i + 1];
     // Any majority other than the first two copies includes the last.
     return FromBytes<T>(copies[0] == copies[1] ? copies[0] : copies[2]);
@@ -88,11 +88,11 @@ Json MaskedInteger<T>::Write() const {
     return json;
 }
 
-template class MaskedInteger<int32_t>;
-template class MaskedInteger<int64_t>;
+template class MaskedInteger<std::int32_t>;
+template class MaskedInteger<std::int64_t>;
 
 int CDateTime::GetHashCode() const {
-    const int64_t ticks = m_Ticks.Get();
+    const std::int64_t ticks = m_Ticks.Get();
     return static_cast<int>(ticks ^ ticks >> 32);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,16 +18,16 @@ namespace Orvalis::Framework::CryptoValues::Runtime {
 template <std::signed_integral T>
 class MaskedInteger {
 public:
-    static constexpr size_t kCount = 3;
-    static constexpr size_t kSize = sizeof(T);
-    using DataArray = std::array<uint8_t, 2 * kCount * kSize>;
+    static constexpr std::size_t kCount = 3;
+    static constexpr std::size_t kSize = sizeof(T);
+    using DataArray = std::array<std::uint8_t, 2 * kCount * kSize>;
 
     MaskedInteger(T value = 0);
 
     T Get() const { return Get_Internal(m_DataArray); }
     void Set(T value);
     operator T() const
-        requires std::same_as<T, int32_t>
+        requires std::same_as<T, std::int32_t>
     {
         return Get();
     }
@@ -43,20 +44,20 @@ public:
 
 private:
     DataArray m_DataArray{};
-    std::array<uint8_t, kCount * kSize> m_Random{};
+    std::array<std::uint8_t, kCount * kSize> m_Random{};
 };
 
-using CInt32 = MaskedInteger<int32_t>;
-using CLong = MaskedInteger<int64_t>;
+using CInt32 = MaskedInteger<std::int32_t>;
+using CLong = MaskedInteger<std::int64_t>;
 
-extern template class MaskedInteger<int32_t>;
-extern template class MaskedInteger<int64_t>;
+extern template class MaskedInteger<std::int32_t>;
+extern template class MaskedInteger<std::int64_t>;
 
 /// A date and time whose ticks are masked.
 class CDateTime {
 public:
     CDateTime(Engine::DateTime dateTime = {}) : m_Ticks(dateTime.Ticks()) {}
-    explicit CDateTime(int64_t ticks) : m_Ticks(ticks) {}
+    explicit CDateTime(std::int64_t ticks) : m_Ticks(ticks) {}
 
     Engine::DateTime GetDateTime() const { return Engine::DateTime(m_Ticks.Get()); }
     std::string ToString() const { return GetDateTime().ToString(); }

@@ -1,5 +1,7 @@
 #include "framework/gameloop/base_scene.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Orvalis::Framework::Core;
 

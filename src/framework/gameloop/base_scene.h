@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/dependencies/dependency_manager.h"
-
 #include "engine/scene/component.h"
+#include "framework/core/dependencies/dependency_manager.h"
 
 #include <memory>
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "framework/core/dependencies/dependency_manager.h"
 #include "framework/gameloop/loading_operation.h"
-
-#include "engine/scene/component.h"
 
 #include <memory>
 

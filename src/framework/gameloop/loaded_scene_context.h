@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/scene.h"
 #include "framework/gameloop/base_scene.h"
 #include "framework/gameloop/scene_settings.h"
 
-#include "engine/scene/scene.h"
-
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvalis::GameLoop {

@@ -3,6 +3,7 @@
 #include "framework/jobs/job_processor.h"
 
 #include <memory>
+#include <utility>
 
 namespace Orvalis::GameLoop {
 

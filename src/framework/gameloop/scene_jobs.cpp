@@ -2,7 +2,9 @@
 
 #include "engine/core/waits.h"
 
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

@@ -4,6 +4,8 @@
 #include "framework/gameloop/loading_operation.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace Orvalis::GameLoop {
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

@@ -4,6 +4,7 @@
 #include "framework/gameloop/scene_loader.h"
 #include "framework/gameloop/scene_loading_info.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 

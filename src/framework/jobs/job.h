@@ -3,6 +3,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 
+#include <utility>
+
 namespace Quenwick::Core::Jobs {
 
 class IJobProgressInfo {

@@ -1,5 +1,8 @@
 #include "framework/jobs/job_processor.h"
 
+#include <cstddef>
+#include <utility>
+
 using namespace Engine;
 
 namespace Quenwick::Core::Jobs {

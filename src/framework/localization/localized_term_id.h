@@ -2,8 +2,11 @@
 
 #include "engine/runtime/format.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class FieldList;

@@ -4,6 +4,8 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/canvas_group.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Screens {

@@ -2,6 +2,7 @@
 
 #include "framework/screens/core/i_screen_holder.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace Engine {

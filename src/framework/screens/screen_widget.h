@@ -2,6 +2,8 @@
 
 #include "framework/screens/core/screen_interfaces.h"
 
+#include <utility>
+
 namespace Orvalis::Framework::Screens {
 
 /// A part of a screen with behaviour of its own. It follows its screen through set-up, show, update, hide and clean-up,

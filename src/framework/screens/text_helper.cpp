@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/extensions/tween_extensions.h"
 
+#include <memory>
 #include <utility>
 
 using namespace Engine;

@@ -6,6 +6,10 @@
 #include "engine/serialization/codecs.h"
 #include "framework/core/dependencies/dependency_locator.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 using namespace Engine;
 using namespace Framework::Core;
 
@@ -33,7 +37,7 @@ Ref<BaseSettingsManager> CreateRoot() {
 
 } // namespace
 
-Ref<BaseSettingsManager> BaseSettingsManager::LoadSetting(uint32_t settingsGroup) {
+Ref<BaseSettingsManager> BaseSettingsManager::LoadSetting(std::uint32_t settingsGroup) {
     State& state = Global<State>();
     if (state.Root)
         return state.Root;

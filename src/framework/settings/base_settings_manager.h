@@ -3,6 +3,9 @@
 #include "engine/serialization/type_registry.h"
 #include "framework/settings/settings_collection.h"
 
+#include <concepts>
+#include <cstdint>
+
 namespace Quenwick::Settings {
 
 /// The root of the settings tree, and the application's way to it. The game derives one class, whose `OnInitialize`
@@ -19,7 +22,7 @@ public:
     }
 
     /// Loads the tree with that group's variants. A tree that is loaded already is returned as it is.
-    static Engine::Ref<BaseSettingsManager> LoadSetting(uint32_t settingsGroup);
+    static Engine::Ref<BaseSettingsManager> LoadSetting(std::uint32_t settingsGroup);
     static void Unload();
 
     /// The first registered settings of that class or interface; false if there are none, or no tree is loaded.

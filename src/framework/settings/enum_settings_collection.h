@@ -6,6 +6,8 @@
 #include "framework/settings/settings_collection.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace Quenwick::Settings {
 

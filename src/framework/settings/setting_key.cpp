@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace Quenwick::Settings {
 
-std::string SettingKey::LoaderName(uint32_t groupId) const {
+std::string SettingKey::LoaderName(std::uint32_t groupId) const {
     return groupId != 0 && std::ranges::count(G, groupId) > 0 ? fmt::format("{}-{}", N, groupId) : N;
 }
 

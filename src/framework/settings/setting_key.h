@@ -13,24 +13,24 @@ struct SettingKey {
     /// The child's file name in the collection's folder.
     std::string N;
     /// The settings groups that have a variant of the child.
-    std::vector<uint32_t> G;
+    std::vector<std::uint32_t> G;
 
     const std::string& Name() const { return N; }
     /// "<name>-<group>" if the group has a variant, else the name. Group 0 never has one.
-    std::string LoaderName(uint32_t groupId) const;
+    std::string LoaderName(std::uint32_t groupId) const;
 };
 
 /// The settings groups that the root knows.
 class SettingsGroups {
 public:
-    const std::vector<uint32_t>& Groups() const { return m_SettingGroups; }
+    const std::vector<std::uint32_t>& Groups() const { return m_SettingGroups; }
     /// Appends group 0 if it is missing.
     void CheckDefaultGroup();
 
     void Fields(Engine::FieldList& fields);
 
 private:
-    std::vector<uint32_t> m_SettingGroups;
+    std::vector<std::uint32_t> m_SettingGroups;
 };
 
 } // namespace Quenwick::Settings

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Quenwick::Settings {
 
@@ -15,7 +16,7 @@ namespace Quenwick::Settings {
 struct SettingContext {
     Engine::Ref<Framework::Core::ILocator> Locator;
     /// The group whose variants are being loaded; 0 is the default group.
-    uint32_t GroupId = 0;
+    std::uint32_t GroupId = 0;
 };
 
 class ISettingObject {

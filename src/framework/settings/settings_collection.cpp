@@ -6,7 +6,11 @@
 #include "engine/serialization/codecs.h"
 #include "engine/serialization/type_registry.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 using namespace Engine;
 
@@ -25,7 +29,7 @@ Ref<ISettingObject> CreateEmpty(const SettingType& type) {
 }
 
 /// Returns the file name under which the entry is loaded in that group.
-std::string EnterKey(const std::string& name, uint32_t group, std::vector<SettingKey>& keys) {
+std::string EnterKey(const std::string& name, std::uint32_t group, std::vector<SettingKey>& keys) {
     const auto key = std::ranges::find(keys, name, &SettingKey::N);
     if (key == keys.end())
         return keys.emplace_back(BaseSettingsCollection::CreateSettingKey(name)).N;
@@ -115,7 +119,7 @@ void BaseSettingsCollection::ValidateData() {
 }
 
 std::vector<std::string> BaseSettingsCollection::CreateLoaderNames(const std::vector<SettingKey>& keys,
-                                                                   uint32_t groupId) {
+                                                                   std::uint32_t groupId) {
     std::vector<std::string> names;
     for (const SettingKey& key : keys)
         names.push_back(key.LoaderName(groupId));
@@ -153,7 +157,7 @@ void BaseSettingsCollection::RegisterSettingObject(const Ref<ISettingObject>& se
 
 Ref<ISettingObject> BaseSettingsCollection::CreateSettingObject(const std::string& wantedName, const Guid& guid,
                                                                 const Ref<Object>& settingSubAsset,
-                                                                const SettingType& type, uint32_t settingGroup,
+                                                                const SettingType& type, std::uint32_t settingGroup,
                                                                 const std::string& path,
                                                                 std::vector<SettingKey>& keys) {
     const std::string name = EnterKey(wantedName, settingGroup, keys);

@@ -3,7 +3,11 @@
 #include "framework/settings/collection_interfaces.h"
 #include "framework/settings/setting_key.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Quenwick::Settings {
 
@@ -42,7 +46,7 @@ public:
     bool CanAddChild() const override { return m_CanAddChild; }
 
     /// The file name of each key in that group.
-    static std::vector<std::string> CreateLoaderNames(const std::vector<SettingKey>& keys, uint32_t groupId);
+    static std::vector<std::string> CreateLoaderNames(const std::vector<SettingKey>& keys, std::uint32_t groupId);
     /// False when the asset is missing or of another type.
     static Engine::Ref<ISettingObject> LoadSetting(const std::string& fileName, const std::string& path,
                                                    const SettingType& type = TypeOfSetting<ISettingObject>());
@@ -62,7 +66,7 @@ public:
     /// that name, else a new one.
     static Engine::Ref<ISettingObject> CreateSettingObject(const std::string& wantedName, const Engine::Guid& guid,
                                                            const Engine::Ref<Engine::Object>& settingSubAsset,
-                                                           const SettingType& type, uint32_t settingGroup,
+                                                           const SettingType& type, std::uint32_t settingGroup,
                                                            const std::string& path, std::vector<SettingKey>& keys);
     /// A copy of the stored asset, or an empty asset of the type if there is none.
     static Engine::Ref<ISettingObject> CreateCloneSetting(const std::string& settingName, const SettingType& type,

@@ -4,7 +4,10 @@
 #include "framework/settings/base_settings_manager.h"
 
 #include <concepts>
+#include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace Quenwick::Settings {
 
@@ -24,7 +27,7 @@ public:
 
     /// The setting's name, or else the name of its class.
     std::string ToString() const;
-    size_t GetHashCode() const { return GetID().GetHashCode(); }
+    std::size_t GetHashCode() const { return GetID().GetHashCode(); }
 
     void Read(const Engine::Json& json, const Engine::ReadContext& context);
     Engine::Json Write() const;
@@ -93,5 +96,5 @@ struct Engine::Codec<T> {
 
 template <std::derived_from<Quenwick::Settings::SettingsIDBase> T>
 struct std::hash<T> {
-    size_t operator()(const T& id) const { return id.GetHashCode(); }
+    std::size_t operator()(const T& id) const { return id.GetHashCode(); }
 };

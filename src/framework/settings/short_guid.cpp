@@ -6,12 +6,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 
 using namespace Engine;
 
 namespace Quenwick::Settings::ShortGuid {
 namespace {
-constexpr size_t kLength = 22;
+constexpr std::size_t kLength = 22;
 }
 
 std::string Encode(const Guid& guid) {

@@ -1,8 +1,7 @@
 #include "framework/tutorials/tutorial.h"
 
-#include "framework/tutorials/tutorial_settings.h"
-
 #include "engine/core/waits.h"
+#include "framework/tutorials/tutorial_settings.h"
 
 #include <utility>
 

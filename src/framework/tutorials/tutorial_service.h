@@ -2,6 +2,7 @@
 
 #include "framework/core/dependencies/lifecycle.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/math/math.h"
 #include "framework/core/loading/asset_reference_auto.h"
 #include "framework/localization/localized_term_id.h"
 #include "framework/settings/settings_collection.h"
 #include "framework/tutorials/tutorial.h"
 
-#include "engine/math/math.h"
+#include <memory>
+#include <string>
 
 namespace Engine {
 class Button;

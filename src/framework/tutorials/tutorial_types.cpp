@@ -1,9 +1,8 @@
 #include "framework/tutorials/tutorial_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
 #include "framework/tutorials/tutorial_settings.h"
-
-#include "engine/serialization/type_registry.h"
 
 namespace Orvalis::Framework::Tutorials {
 

@@ -4,7 +4,11 @@
 #include "engine/core/type_name.h"
 #include "engine/runtime/format_error.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 using namespace Engine;
@@ -38,7 +42,7 @@ bool DataManager::Save(std::string& data, bool force) {
     const bool changed = Save(modules, force);
     data.clear();
     for (const auto& [id, text] : modules)
-        data += id + ModuleSeparator + text + '\n';
+        data += fmt::format("{}{}{}\n", id, ModuleSeparator, text);
     return changed;
 }
 
@@ -51,7 +55,7 @@ bool DataManager::Save(ModuleTexts& data, bool force) {
 void DataManager::LoadData(std::string_view data) {
     ModuleTexts modules;
     for (const std::string& line : GetLines(data, /*removeEmptyLines=*/true)) {
-        const size_t separator = line.find(ModuleSeparator);
+        const std::size_t separator = line.find(ModuleSeparator);
         if (separator == std::string::npos)
             throw FormatError(fmt::format("A module's line must start with its ID and '#': {:.40}", line));
         modules.push_back({line.substr(0, separator), line.substr(separator + 1)});
@@ -66,7 +70,7 @@ void DataManager::LoadData(const ModuleTexts& data) {
     for (const auto& [id, text] : data) {
         DataModuleLoader* loader = FindLoader(id);
         if (!loader)
-            throw std::runtime_error("Missing loader module ID: " + id + " with data " + text);
+            throw std::runtime_error(fmt::format("Missing loader module ID: {} with data {}", id, text));
         loader->SetSimpleData(text);
     }
     LoadDataInternal(CompressedModules());
@@ -83,7 +87,7 @@ std::vector<std::string> DataManager::GetLines(std::string_view str, bool remove
         return lines;
 
     while (true) {
-        const size_t end = str.find_first_of("\r\n");
+        const std::size_t end = str.find_first_of("\r\n");
         if (const std::string_view line = str.substr(0, end); !line.empty() || !removeEmptyLines)
             lines.emplace_back(line);
         if (end == str.npos)

@@ -2,6 +2,10 @@
 
 #include "framework/userdata/data_module_loader.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 

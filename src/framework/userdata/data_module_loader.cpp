@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Utilities;

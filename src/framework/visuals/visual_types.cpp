@@ -1,5 +1,6 @@
 #include "framework/visuals/visual_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "framework/visuals/animators/alpha_group.h"
 #include "framework/visuals/animators/color_animators.h"
 #include "framework/visuals/animators/shiny_animator.h"
@@ -11,8 +12,6 @@
 #include "framework/visuals/effects/sprite_sheet.h"
 #include "framework/visuals/effects/star_animation.h"
 #include "framework/visuals/renderers/mono_graphic.h"
-
-#include "engine/serialization/type_registry.h"
 
 using namespace Engine;
 

@@ -44,7 +44,8 @@ void RegisterGameplayTypes() {
     RegisterTypes<AnimEventsBehaviour, CharacterCollision, EquipSelector, StateEffectBehaviour, StepSFXBehaviour>();
     RegisterTypes<EnemyAnimationManager, EnemyController, EnemyDirector>();
     RegisterTypes<InputDriver, PlayerAnimationManager, PlayerController>();
-    RegisterTypes<GameplayDirector, LevelDirector, LevelGenerator, StageMusic, TargetPlatform, TargetPlatformsSpawner>();
+    RegisterTypes<GameplayDirector, LevelDirector, LevelGenerator, StageMusic, TargetPlatform,
+                  TargetPlatformsSpawner>();
     RegisterTypes<ButtonTrapAnimator, SpeedBooster, StepOnButton, Trap, TrapAnimatedController, TrapAnimator,
                   TrapBombController, TrapTrigger>();
     RegisterTypes<BulletTimeManager, CameraManager, CameraShakeController>();

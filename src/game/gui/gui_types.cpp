@@ -1,5 +1,6 @@
 #include "game/gui/gui_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "game/gui/dialogs/exit_screen.h"
 #include "game/gui/dialogs/no_internet_screen.h"
 #include "game/gui/dialogs/ok_dialog_screen.h"
@@ -23,6 +24,7 @@
 #include "game/gui/run/death_screen.h"
 #include "game/gui/run/game_screen.h"
 #include "game/gui/run/kick_fade_widget.h"
+#include "game/gui/run/reward_meter_area.h"
 #include "game/gui/run/reward_meter_widget.h"
 #include "game/gui/run/win_screen.h"
 #include "game/gui/shop/product_purchased_screen.h"
@@ -39,9 +41,6 @@
 #include "game/gui/widgets/smart_content_size_fitter.h"
 #include "game/gui/widgets/user_coins_widget.h"
 #include "game/gui/widgets/velmor_progress_bar_widget.h"
-
-#include "engine/serialization/type_registry.h"
-#include "game/gui/run/reward_meter_area.h"
 
 using namespace Engine;
 using namespace Gui::Screens;

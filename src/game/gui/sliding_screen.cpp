@@ -1,10 +1,9 @@
 #include "game/gui/sliding_screen.h"
 
-#include "framework/core/extensions/tween_extensions.h"
-
 #include "engine/scene/rect_transform.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/extensions/tween_extensions.h"
 
 using namespace Engine;
 

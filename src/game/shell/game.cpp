@@ -1,5 +1,10 @@
 #include "game/shell/game.h"
 
+#include "engine/core/enum_names.h"
+#include "engine/runtime/saturating.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/core/services/id_service.h"
+#include "framework/core/services/init_service.h"
 #include "game/data/cloud/firebase_init_service.h"
 #include "game/data/cloud/firebase_user_data_storage.h"
 #include "game/data/modules/common_user_data.h"
@@ -23,12 +28,9 @@
 #include "game/shell/services/dynamic_fps_service.h"
 #include "game/shell/services/server_time_service.h"
 
-#include "framework/audio/audio_manager.h"
-#include "framework/core/services/id_service.h"
-#include "framework/core/services/init_service.h"
-
-#include "engine/core/enum_names.h"
-#include "engine/runtime/saturating.h"
+#include <cstdint>
+#include <string>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,5 +1,6 @@
 #include "game/shell/shell_types.h"
 
+#include "engine/serialization/type_registry.h"
 #include "game/shell/debug/insta_codes_screen_view.h"
 #include "game/shell/debug/service_key_view.h"
 #include "game/shell/game.h"
@@ -9,8 +10,6 @@
 #include "game/shell/scenes/main_scene.h"
 #include "game/shell/scenes/map_scene.h"
 #include "game/shell/services/server_time_service.h"
-
-#include "engine/serialization/type_registry.h"
 
 using namespace Engine;
 

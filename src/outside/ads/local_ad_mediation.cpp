@@ -1,15 +1,12 @@
 #include "outside/ads/local_ad_mediation.h"
 
-#include "outside/ads/test_ad_panel.h"
-
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-
-#include <utility>
+#include "outside/ads/test_ad_panel.h"
 
 using namespace Engine;
 

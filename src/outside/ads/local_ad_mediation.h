@@ -4,6 +4,7 @@
 #include "outside/stand_in.h"
 
 #include <set>
+#include <string>
 
 namespace Engine {
 class GameObject;

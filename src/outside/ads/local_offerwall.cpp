@@ -1,13 +1,12 @@
 #include "outside/ads/local_offerwall.h"
 
-#include "outside/ads/test_ad_panel.h"
-
 #include "engine/platform/preferences.h"
 #include "engine/runtime/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/serialization/type_registry.h"
 #include "engine/ui/controls/button.h"
+#include "outside/ads/test_ad_panel.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "outside/ads/offerwall.h"
 #include "outside/stand_in.h"
 
-#include "engine/scene/component.h"
-
 #include <set>
+#include <string>
 
 namespace Engine {
 class Button;

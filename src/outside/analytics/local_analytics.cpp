@@ -1,5 +1,7 @@
 #include "outside/analytics/local_analytics.h"
 
+#include <variant>
+
 using Engine::Json;
 
 namespace Outside {

@@ -4,6 +4,9 @@
 #include "outside/analytics/call_log.h"
 #include "outside/analytics/cloud_analytics.h"
 
+#include <string>
+#include <vector>
+
 /// Each of these appends what it receives to a log of its own. Nothing leaves the machine.
 namespace Outside {
 

@@ -5,6 +5,7 @@
 #include "engine/serialization/json.h"
 
 #include <ranges>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 

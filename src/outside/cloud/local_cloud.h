@@ -4,6 +4,9 @@
 #include "outside/stand_in.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Outside {
 

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <map>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 

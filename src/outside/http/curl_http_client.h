@@ -4,6 +4,7 @@
 #include "outside/http/http_client.h"
 
 #include <memory>
+#include <string>
 
 namespace Outside {
 

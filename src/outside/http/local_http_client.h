@@ -3,6 +3,10 @@
 #include "outside/http/http_client.h"
 #include "outside/stand_in.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace Outside {
 
 /// Answers every address with a placeholder page, dated by the device's clock. It never touches the network.

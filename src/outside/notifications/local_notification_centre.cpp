@@ -4,6 +4,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/runtime/file.h"
 
+#include <stdexcept>
 #include <system_error>
 
 using namespace Engine;

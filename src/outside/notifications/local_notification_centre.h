@@ -1,8 +1,7 @@
 #pragma once
 
-#include "outside/notifications/notification_centre.h"
-
 #include "engine/serialization/json.h"
+#include "outside/notifications/notification_centre.h"
 
 #include <filesystem>
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "outside/prices/product_prices.h"
 
-#include "engine/core/object.h"
-
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Outside {

@@ -3,7 +3,9 @@
 #include "outside/sign_in/sign_in.h"
 #include "outside/stand_in.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Outside {
 

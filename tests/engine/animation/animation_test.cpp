@@ -6,6 +6,14 @@
 #include "engine/serialization/codecs.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;

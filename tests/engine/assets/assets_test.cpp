@@ -1,15 +1,21 @@
-#include "engine/assets/assets.h"
-
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/assets.h"
 #include "engine/math/curve.h"
 #include "engine/serialization/codecs.h"
 #include "support/engine_test.h"
 
-namespace {
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+namespace {
 
 enum class Finish { Matte, Glossy };
 

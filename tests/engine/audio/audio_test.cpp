@@ -1,6 +1,5 @@
-#include "engine/audio/audio.h"
-
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -8,8 +7,15 @@
 #include "support/engine_test.h"
 #include "support/sound_recorder.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace Engine;
 using testing::AllOf, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Le, testing::Lt,

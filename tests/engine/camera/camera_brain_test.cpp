@@ -1,8 +1,10 @@
 #include "engine/camera/camera_brain.h"
-
 #include "engine/camera/camera_noise.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Engine;
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <memory>
 
 using namespace Engine;
+
+namespace {
 
 struct IListener {
     virtual ~IListener() = default;

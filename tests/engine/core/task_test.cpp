@@ -1,8 +1,13 @@
-#include "engine/core/waits.h"
-
 #include "engine/core/time.h"
+#include "engine/core/waits.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 

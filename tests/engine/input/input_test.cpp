@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
-
 #include "support/engine_test.h"
+
+#include <string>
 
 using namespace Engine;
 

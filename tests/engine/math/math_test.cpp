@@ -1,15 +1,16 @@
-#include "engine/math/math.h"
-
 #include "engine/math/curve.h"
+#include "engine/math/math.h"
 #include "engine/math/random.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
-namespace {
-
 using namespace Engine;
+
+namespace {
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_LT(glm::distance(actual, expected), 0.01f) << actual.x << " " << actual.y << " " << actual.z;

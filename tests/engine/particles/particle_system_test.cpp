@@ -1,8 +1,13 @@
-#include "engine/particles/particle_system.h"
-
 #include "engine/math/random.h"
 #include "engine/particles/particle_quads.h"
+#include "engine/particles/particle_system.h"
 #include "support/engine_test.h"
+
+#include <cmath>
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <utility>
 
 using namespace Engine;
 

@@ -6,6 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace Engine;
 
 namespace {

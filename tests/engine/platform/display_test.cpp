@@ -1,6 +1,7 @@
 #include "engine/platform/display.h"
-
 #include "support/engine_test.h"
+
+#include <utility>
 
 using namespace Engine;
 

@@ -9,6 +9,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
 
 using namespace Engine;
 using namespace testing;

@@ -1,14 +1,22 @@
-#include "support/drawing_test.h"
-
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/textures/sprite.h"
+#include "support/drawing_test.h"
+
+#include <fmt/format.h>
+
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using testing::Contains;
+using testing::HasSubstr;
 using Testing::IsColor;
 
 namespace {

@@ -1,10 +1,15 @@
-#include "engine/render/mesh/mesh.h"
-
 #include "engine/assets/assets.h"
+#include "engine/render/mesh/mesh.h"
 #include "support/drawing_test.h"
 
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
 using namespace Engine;
-using ::testing::HasSubstr;
+using testing::HasSubstr;
 
 namespace {
 

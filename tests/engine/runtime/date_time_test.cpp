@@ -2,6 +2,9 @@
 #include "engine/runtime/clock.h"
 #include "support/engine_test.h"
 
+#include <memory>
+#include <stdexcept>
+
 using namespace Engine;
 
 namespace {

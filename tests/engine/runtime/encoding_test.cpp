@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 using namespace Engine;
 using testing::ElementsAreArray;
 
@@ -49,7 +54,7 @@ TEST(Gzip, StopsAtTheSizeLimitAndAtDamage) {
     EXPECT_EQ(Gunzip(stream, plain.size()), plain);
     EXPECT_THROW(Gunzip(stream, plain.size() - 1), FormatError);
 
-    for (size_t size = 0; size < stream.size(); ++size)
+    for (std::size_t size = 0; size < stream.size(); ++size)
         EXPECT_THROW(Gunzip(ByteView(stream).first(size)), FormatError) << size;
     stream[stream.size() - 5] ^= 1;
     EXPECT_THROW(Gunzip(stream), FormatError) << "the checksum is wrong";

@@ -1,17 +1,21 @@
-#include "engine/scene/scene.h"
-
 #include "engine/core/globals.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
 #include "engine/serialization/codecs.h"
 #include "support/engine_test.h"
 
-namespace {
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+namespace {
 
 struct Journal {
     std::vector<std::string> Lines;

@@ -1,6 +1,5 @@
 #include "engine/text/debug_overlay.h"
 #include "engine/text/text_mesh.h"
-
 #include "support/drawing_test.h"
 
 using namespace Engine;

@@ -1,8 +1,12 @@
-#include "engine/text/text_layout.h"
-
 #include "engine/assets/assets.h"
 #include "engine/render/textures/texture.h"
+#include "engine/text/text_layout.h"
 #include "support/engine_test.h"
+
+#include <exception>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 

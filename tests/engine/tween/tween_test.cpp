@@ -1,8 +1,13 @@
-#include "engine/tween/tweens.h"
-
 #include "engine/core/time.h"
 #include "engine/math/curve.h"
+#include "engine/tween/tweens.h"
 #include "support/engine_test.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using testing::ElementsAre;

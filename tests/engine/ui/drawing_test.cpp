@@ -1,8 +1,11 @@
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/image.h"
-
 #include "support/ui_test.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
 
 using namespace Engine;
 

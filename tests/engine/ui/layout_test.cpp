@@ -1,6 +1,5 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
-
 #include "support/ui_test.h"
 
 using namespace Engine;

@@ -1,9 +1,12 @@
+#include "engine/assets/assets.h"
 #include "framework/animation/animation_basic.h"
 #include "framework/animation/animation_handler.h"
 #include "framework/animation/animation_types.h"
-
-#include "engine/assets/assets.h"
 #include "support/engine_test.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Animation;

@@ -1,11 +1,15 @@
-#include "framework/animation/time_controler/time_controler.h"
-
-#include "framework/animation/time_controler/time_animator_engine.h"
-
 #include "engine/serialization/codecs.h"
+#include "framework/animation/time_controler/time_animator_engine.h"
+#include "framework/animation/time_controler/time_controler.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Animation::TimeControler;

@@ -1,9 +1,14 @@
-#include "framework/animation/transform_animator/transform_animator_ultimate.h"
-
-#include "framework/animation/animation_types.h"
-
 #include "engine/ui/image.h"
+#include "framework/animation/animation_types.h"
+#include "framework/animation/transform_animator/transform_animator_ultimate.h"
 #include "support/engine_test.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using Orvalis::Framework::Animation::TransformAnimator::TransformAnimatorUltimate;

@@ -1,21 +1,26 @@
-#include "framework/audio/audio_manager.h"
-
-#include "framework/audio/audio_controller.h"
-#include "framework/audio/audio_players.h"
-#include "framework/audio/audio_system_settings.h"
-#include "framework/audio/audio_types.h"
-#include "framework/settings/base_settings_manager.h"
-
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/frame_loop.h"
 #include "engine/scene/scene.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/audio_players.h"
+#include "framework/audio/audio_system_settings.h"
+#include "framework/audio/audio_types.h"
+#include "framework/settings/base_settings_manager.h"
 #include "support/engine_test.h"
 #include "support/sound_recorder.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Music;

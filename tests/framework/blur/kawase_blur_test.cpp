@@ -1,8 +1,10 @@
-#include "framework/blur/kawase_blur.h"
-
 #include "engine/render/renderers/mesh_renderer.h"
 #include "framework/blur/kawase_background_blur.h"
+#include "framework/blur/kawase_blur.h"
 #include "support/drawing_test.h"
+
+#include <algorithm>
+#include <typeindex>
 
 using namespace Engine;
 using namespace Orvalis::Core::Gui;

@@ -1,8 +1,14 @@
-#include "framework/commands/command_processor.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
+#include "framework/commands/command_processor.h"
 #include "support/engine_test.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Commands;

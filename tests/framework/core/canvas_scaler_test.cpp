@@ -1,12 +1,15 @@
+#include "engine/platform/display.h"
+#include "engine/ui/ui.h"
 #include "framework/core/canvas_scaler/canvas_scaler_custom.h"
 #include "framework/core/canvas_scaler/element_scalers.h"
 #include "framework/framework_types.h"
-
-#include "engine/platform/display.h"
-#include "engine/ui/ui.h"
-
 #include "support/engine_test.h"
 #include "support/ui_test.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+#include <utility>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

@@ -1,3 +1,5 @@
+#include "engine/core/time.h"
+#include "engine/text/debug_overlay.h"
 #include "framework/core/components/animation_event_trigger.h"
 #include "framework/core/components/fast_update.h"
 #include "framework/core/components/lifecycle_dispatcher.h"
@@ -5,10 +7,13 @@
 #include "framework/core/components/update_in_editor_core.h"
 #include "framework/core/time/time_scaler.h"
 #include "framework/core/time/wait_for.h"
-
-#include "engine/core/time.h"
-#include "engine/text/debug_overlay.h"
 #include "support/engine_test.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,12 +1,17 @@
-#include "framework/core/dependencies/dependency_manager.h"
-#include "framework/core/dependencies/runtime_data_delivery.h"
-#include "framework/core/services/id_service.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "framework/core/dependencies/dependency_manager.h"
+#include "framework/core/dependencies/runtime_data_delivery.h"
+#include "framework/core/services/id_service.h"
 #include "support/engine_test.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,141 +1,101 @@
-#include "framework/core/extensions/list_extensions.h"
-#include "framework/core/extensions/math_extensions.h"
-#include "framework/core/extensions/rect_transform_extensions.h"
-#include "framework/core/math/math_helper.h"
-#include "framework/core/math/weight_randomizer.h"
-#include "framework/core/time/serializable_time.h"
-#include "framework/core/time/time_extension.h"
-
-#include "engine/serialization/codecs.h"
+#include "engine/core/globals.h"
+#include "engine/render/camera.h"
+#include "engine/render/textures/sprite.h"
+#include "engine/runtime/format_error.h"
+#include "framework/core/helpers/align_helper.h"
+#include "framework/core/helpers/color_helper.h"
+#include "framework/core/helpers/helper_types.h"
+#include "framework/core/helpers/linear_blur.h"
+#include "framework/core/helpers/screenshot_helper.h"
+#include "framework/core/helpers/web_helper.h"
+#include "framework/core/helpers/zip_helper.h"
+#include "outside/http/local_http_client.h"
 #include "support/engine_test.h"
 
-#include <set>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
-using namespace Framework::Core;
-using testing::ElementsAre;
+using namespace Orvalis::Framework::Core::Helpers;
+using namespace Orvalis::Framework::Utilities;
 
 namespace {
 
-using HelpersTest = Testing::EngineTest;
-
-struct Item : IRandomWeightItem {
-    Item(int weight) : Value(weight) {}
-    int Weight() const override { return Value; }
-    int Value;
-};
-
-struct FixedRandom : IRandom {
-    explicit FixedRandom(int value) : Value(value) {}
-    int Range(int, int) override { return Value; }
-    int Value;
-};
-
-template <class Vector>
-void ExpectNear(const Vector& actual, const Vector& expected) {
-    EXPECT_LT(glm::distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y;
-}
-
-TEST_F(HelpersTest, EachItemOwnsAsManyDrawsAsItWeighs) {
-    const WeightTable table = GetCumulativeWeights<Item>({1, 0, -5, 3});
-    ASSERT_EQ(table.Sum(), 4);
-    for (int draw = 0; draw < 4; ++draw) {
-        FixedRandom random(draw);
-        EXPECT_EQ(table.SelectWeightRandom(&random), draw == 0 ? 0u : 3u);
+class HelpersTest : public Testing::EngineTest {
+protected:
+    HelpersTest() {
+        RegisterHelperTypes();
+        Install<Outside::IHttpClient>(m_Web);
     }
 
-    std::vector<Item> items{0, 0};
-    WeightRandomizer randomizer(items);
-    EXPECT_EQ(randomizer.SelectRandom(), nullptr);
-    items[1].Value = 2;
-    randomizer.InitRandomizer();
-    EXPECT_EQ(randomizer.SelectRandom(), &items[1]);
+    std::shared_ptr<Outside::LocalHttpClient> m_Web = std::make_shared<Outside::LocalHttpClient>();
+};
+
+TEST_F(HelpersTest, CompressedTextIsWhatTheGzipToolWrites) {
+    // printf 'gold 😀' | iconv -t UTF-16LE | gzip -n | base64
+    const std::string stored = "H4sIAAAAAAAAA0tnyGfIYUhhUGCwvcFwDwD5WwsaDgAAAA==";
+    EXPECT_EQ(ZipHelper::Decompress(stored), "gold 😀");
+    EXPECT_EQ(ZipHelper::Compress("gold 😀"), stored);
+    EXPECT_THROW(ZipHelper::Decompress("Zm9v"), FormatError);
 }
 
-TEST_F(HelpersTest, EqualSeedsPickAlike) {
-    const std::vector<Item> items{1, 2, 3, 4};
-    WeightRandomizer first(items, 42);
-    WeightRandomizer second(items, 42);
-    for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(first.SelectRandom(), second.SelectRandom());
+TEST_F(HelpersTest, APageIsReadOnlyAfterASuccess) {
+    for (const auto& [status, text] : {std::pair{199, ""}, {200, "né"}, {298, "né"}, {299, ""}}) {
+        m_Web->SetResponse("http://a.invalid", {.Status = status, .Body = "née"});
+        EXPECT_EQ(Await(WebHelper::GetHtmlFromUriAsync("http://a.invalid", 2)), text) << status;
+    }
 }
 
-TEST_F(HelpersTest, PicksAndRanges) {
-    std::vector list{7, 8, 7};
-    FixedRandom last(2);
-    EXPECT_EQ(Extensions::ListExtensions::PickRandom(list, &last), 7);
-    EXPECT_THAT(list, ElementsAre(8, 7));
-    EXPECT_EQ(Extensions::ListExtensions::SelectRandom(std::vector<int>{}), 0);
-
-    std::set<float> rolls;
-    for (int i = 0; i < 200; ++i)
-        rolls.insert(Utils::ExtensionsUtils::RandomBetween(Vector2Int(1, 3)));
-    EXPECT_THAT(rolls, ElementsAre(1, 2, 3));
-
-    EXPECT_EQ(MathExtensions::Clamp(5, 10, 1), 10);
-    EXPECT_EQ(MathExtensions::Clamp(std::nanf(""), 1.0f, 2.0f), 1);
+TEST_F(HelpersTest, TheProbeNeedsItsMarkerNearTheStart) {
+    EXPECT_TRUE(Await(WebHelper::CheckInternetReachabilityAsync()));
+    m_Web->SetResponse("http://example.com/", {.Status = 200, .Body = std::string(70, ' ') + "<title>Example Domain"});
+    EXPECT_FALSE(Await(WebHelper::CheckInternetReachabilityAsync()));
 }
 
-TEST(MathHelper, PlacesAlongShapes) {
-    using namespace MathHelper;
-    EXPECT_EQ(Modulo(5, 2), 1);
-    EXPECT_EQ(Modulo(4, 2), 2);
-    EXPECT_EQ(Modulo(0, 2), 0);
-
-    ExpectNear(GetRectPosition(2, 1, 0.25f), {1.5f, 0});
-    ExpectNear(GetRectPosition(2, 1, 0.4f), {2, -0.4f});
-    ExpectNear(GetRectPosition(2, 1, 1.75f), {0.5f, -1});
-    ExpectNear(GetRectPositionUniform(2, 1, 0.5f), {2, -1});
-    ExpectNear(GetRectPositionUniform(2, 1, 0.875f), {0, -0.5f});
-    ExpectNear(GetCirclePosition(1, 1, 0), {0, 1});
-
-    const Vector3 path[] = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
-    ExpectNear(GetLinePosition(path, 0, false), {0, 0, 0});
-    ExpectNear(GetLinePosition(path, 0.75f, false), {1, 0.5f, 0});
-    ExpectNear(GetLinePosition(path, 1.25f, false), {1, 1.5f, 0});
-    ExpectNear(GetLinePosition(path, 1.25f, true), {0.5f, 0, 0});
-    ExpectNear(RotationFromVectors({1, 1}, {2, 2}, 45) * kRight, kUp);
+TEST_F(HelpersTest, ColourCodesHaveAnAlphaOnlyAtEightDigits) {
+    for (const char* code : {"#FF000080", "0xFF000080", "ff000080"})
+        EXPECT_EQ(Pixel::From(ColorHelper::HexToColor(code)), (Pixel{255, 0, 0, 128})) << code;
+    EXPECT_EQ(ColorHelper::HexToColor("ff00008"), ColorHelper::COLOR_AG);
+    for (const char* code : {"", "#f00", "ff00zz"})
+        EXPECT_THROW(ColorHelper::HexToColor(code), FormatError) << code;
 }
 
-TEST(TimeExtension, ReadableTextsLeaveOutEmptyParts) {
-    const std::pair<double, const char*> cases[] = {{183845, "2d : 3h : 4m : 5s"},
-                                                    {10805, "3h : 5s"},
-                                                    {600, "10m"},
-                                                    {86700, "1d : 5m"},
-                                                    {0.5, "0s"},
-                                                    {59.9, "59s"},
-                                                    {-90, "-1m : -30s"}};
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(Packages::Quenwick::Core::TimeExtension::ToReadableString(TimeSpan::FromSeconds(seconds)), text);
+TEST_F(HelpersTest, TheBlurAveragesAWindowAndRepeatsTheEdge) {
+    Bitmap corner(3, 2);
+    corner.At(0, 0).R = 90;
+    const auto blurred = LinearBlur().Blur(std::make_shared<PixelTexture>(corner), 1, 1);
+
+    const std::uint8_t expected[2][3] = {{40, 20, 0}, {20, 10, 0}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(blurred->Pixels().At(x, y), (Pixel{expected[y][x], 0, 0, 255})) << x << ", " << y;
+    }
 }
 
-TEST(SerializableTime, IsStoredAsExactTicks) {
-    const std::string stored = R"({"_ticks":638772156000000001})";
-    Serialization::SerializableDateTime date;
-    FromJson(stored, date);
-    EXPECT_EQ(date.GetDateTime(), DateTime(2025, 3, 10, 15) + TimeSpan(1));
-    EXPECT_EQ(ToJson(date), stored);
-    EXPECT_EQ(ToJson(Serialization::SerializableTimeSpan(TimeSpan::FromSeconds(-1))), R"({"_ticks":-10000000})");
+TEST_F(HelpersTest, EachBlurredBackgroundReplacesTheLast) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    EXPECT_FALSE(Await(ScreenshotHelper::RenderBlurBackground(kWhite)));
+    const Ref<Sprite> first = ScreenshotHelper::LastSprite();
+    EXPECT_EQ(first->Size(), Vector2(75, 133));
+
+    Await(ScreenshotHelper::RenderBlurBackground(kWhite));
+    EXPECT_FALSE(first);
 }
 
-TEST_F(HelpersTest, RectanglesAreStretchedInsetAndAnchored) {
-    using namespace Extensions::RectTransformExtensions;
-    const auto parent = GameObject::CreateRect("Parent")->GetRectTransform();
-    const auto rect = GameObject::CreateRect("Child")->GetRectTransform();
-    parent->SetSizeDelta({200, 100});
+TEST_F(HelpersTest, ChildrenAreAlignedInCentredRows) {
+    const auto grid = Spawn(R"({
+        "components": {"AlignHelper": {"_Enabled": true, "_CenterX": true, "_ItemsWidth": 2, "_StartY": 1,
+                                       "_SpaceWidth": 10, "_SpaceHeight": -4, "_IgnoreListTransforms": ["Title"]}},
+        "children": {"A": {}, "Title": {}, "B": {"active": false}, "C": {}}})");
+    grid->GetComponent<AlignHelper>()->RefreshPosition();
 
-    SetAndStretchToParentSize(rect, parent);
-    SetLeft(rect, 10);
-    SetRight(rect, 20);
-    SetTop(rect, 30);
-    SetBottom(rect, 40);
-    ExpectNear(rect->WorldCorners()[0], {-90, -10, 0});
-    ExpectNear(rect->WorldCorners()[2], {80, 20, 0});
-
-    SetAnchor(rect, Extensions::AnchorPresets::BottomStretch);
-    ExpectNear(rect->Size(), {200, 100});
-    SetAnchor(rect, Extensions::AnchorPresets::HorStretchTop);
-    ExpectNear(rect->WorldCorners()[0], {-100, 50, 0});
+    std::vector<Vector3> places;
+    for (const auto& child : grid->GetTransform()->Children())
+        places.push_back(child->LocalPosition());
+    EXPECT_THAT(places, testing::ElementsAre(Vector3(-5, 1, 0), Vector3(0), Vector3(5, 1, 0), Vector3(-5, -3, 0)));
 }
 
 } // namespace

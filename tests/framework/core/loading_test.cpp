@@ -1,6 +1,8 @@
 #include "framework/core/loading/asset_load_extensions.h"
-
 #include "support/engine_test.h"
+
+#include <memory>
+#include <stdexcept>
 
 using namespace Engine;
 using namespace Quenwick::Game::Utils::AssetLoadExtensions;

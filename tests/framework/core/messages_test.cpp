@@ -1,6 +1,8 @@
 #include "framework/core/messaging/messages.h"
-
 #include "support/engine_test.h"
+
+#include <cstdint>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

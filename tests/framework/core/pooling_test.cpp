@@ -2,8 +2,11 @@
 #include "framework/core/pooling/mono_pool.h"
 #include "framework/core/pooling/object_cache.h"
 #include "framework/core/pooling/prefab_pool.h"
-
 #include "support/engine_test.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

@@ -1,11 +1,12 @@
-#include "framework/core/extensions/tween_extensions.h"
-#include "framework/core/extensions/ui_extensions.h"
-
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/tween_extensions.h"
+#include "framework/core/extensions/ui_extensions.h"
 #include "support/engine_test.h"
+
+#include <memory>
 
 using namespace Engine;
 using TweenExtensions::WaitForCompleteTask;

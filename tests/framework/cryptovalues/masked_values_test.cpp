@@ -3,6 +3,11 @@
 #include "framework/cryptovalues/masked_values.h"
 #include "support/engine_test.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 using namespace Engine;
 using namespace Orvalis::Framework::CryptoValues::Runtime;
 
@@ -26,7 +31,7 @@ TEST_F(MaskedValues, AreStoredAsStandardAes) {
     EXPECT_EQ(ToJson(CInt32(-5)), Record("UkmT6ixlAINjk+B7D/qsHw=="));
     EXPECT_EQ(ToJson(CDateTime(-5)), R"({"m_Ticks":)" + Record("AWoYIuAfvndmJwsT+PYXng==") + "}");
 
-    for (const int64_t value : {INT64_MIN, int64_t{0}, INT64_MAX}) {
+    for (const std::int64_t value : {INT64_MIN, std::int64_t{0}, INT64_MAX}) {
         CLong read = 1;
         FromJson(ToJson(CLong(value)), read);
         EXPECT_EQ(read.Get(), value);
@@ -44,10 +49,10 @@ TEST_F(MaskedValues, KeepTheirValueWhenARecordIsEmptyOrBad) {
 }
 
 TEST_F(MaskedValues, AreReadByMajority) {
-    const auto read = [](std::array<uint8_t, 3> copies) {
+    const auto read = [](std::array<std::uint8_t, 3> copies) {
         CInt32::DataArray data;
         data.fill(0xA5);
-        for (size_t i = 0; i < copies.size(); ++i)
+        for (std::size_t i = 0; i < copies.size(); ++i)
             data[8 * i + 1] ^= copies[i];
         return CInt32::Get_Internal(data);
     };

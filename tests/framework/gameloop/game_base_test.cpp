@@ -1,7 +1,9 @@
-#include "framework/gameloop/game_base.h"
-
 #include "engine/core/waits.h"
+#include "framework/gameloop/game_base.h"
 #include "support/engine_test.h"
+
+#include <memory>
+#include <stdexcept>
 
 using namespace Engine;
 using namespace Framework::Core;

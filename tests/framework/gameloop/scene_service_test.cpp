@@ -1,11 +1,17 @@
-#include "framework/gameloop/scene_service.h"
-
-#include "framework/settings/short_guid.h"
-
 #include "engine/core/globals.h"
+#include "framework/gameloop/scene_service.h"
+#include "framework/settings/short_guid.h"
 #include "support/engine_test.h"
+#include "support/settings_assets.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -67,10 +73,10 @@ protected:
             AddScene(name, "NotingScene");
         AddScene("Kept", "NotingScene", true);
         AddScene("Rootless", nullptr);
-        AddAsset("SettingsManager", R"({"type": "SceneCatalogue", "ID": "Catalogue____________A"})");
+        Testing::AddSettings("SettingsManager", "SceneCatalogue", "Catalogue");
         AddAsset("Settings/Scenes", fmt::format(R"({{"type": "SceneSettingsCollection", "ID": "{}",
             "K": ["Bar", "First", "A", "B", "Kept", "Rootless"]}})",
-                                                ShortId("Scenes")));
+                                                Testing::IdText("Scenes")));
         SceneCatalogue::LoadSetting(0);
 
         m_Locator->Register(Ref(m_Service));
@@ -84,10 +90,7 @@ protected:
         EXPECT_THAT(Settle(), ElementsAre("First init", "First start", "First on"));
     }
 
-    static std::string ShortId(const std::string& name) { return fmt::format("{:_<21}A", name); }
-    static SceneSettingId Id(const std::string& name) {
-        return SceneSettingId(Quenwick::Settings::ShortGuid::Decode(ShortId(name)));
-    }
+    static SceneSettingId Id(const std::string& name) { return SceneSettingId(Testing::GuidNamed(name)); }
 
     static void AddScene(const std::string& name, const char* root, bool keep = false) {
         const std::string components = root ? fmt::format(R"("{}": {{}})", root) : "";
@@ -96,7 +99,7 @@ protected:
         AddAsset("Settings/Scenes/" + name,
                  fmt::format(R"({{"type": "SceneSetting", "ID": "{}", "SceneName": "{}", "LoadingScene": "{}",
                                   "KeepLoadedInCache": {}}})",
-                             ShortId(name), name, ShortId("Bar"), keep));
+                             Testing::IdText(name), name, Testing::IdText("Bar"), keep));
     }
 
     /// The hooks called since the last time, once the running operation has done its work.

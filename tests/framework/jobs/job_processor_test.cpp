@@ -1,7 +1,11 @@
-#include "framework/jobs/job_processor.h"
-
 #include "engine/core/waits.h"
+#include "framework/jobs/job_processor.h"
 #include "support/engine_test.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 using namespace Engine;
 using namespace Quenwick::Core::Jobs;

@@ -1,21 +1,28 @@
-#include "framework/screens/holder/screen_holder.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/type_name.h"
 #include "engine/core/waits.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "framework/framework_types.h"
+#include "framework/screens/close_button_widget.h"
 #include "framework/screens/holder/input_blocker.h"
+#include "framework/screens/holder/screen_holder.h"
 #include "framework/screens/holder/screen_loader.h"
 #include "framework/screens/holder/screen_loading_overlay.h"
 #include "framework/screens/screen.h"
 #include "framework/screens/screen_widget.h"
 #include "framework/settings/base_settings_manager.h"
 #include "support/engine_test.h"
-#include "framework/screens/close_button_widget.h"
 
-namespace {
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Screens;
@@ -24,6 +31,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+namespace {
 
 constexpr double kFadeTime = 0.2;
 

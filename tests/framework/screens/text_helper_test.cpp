@@ -1,14 +1,16 @@
-#include "framework/screens/text_helper.h"
-
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "framework/screens/text_helper.h"
 #include "support/engine_test.h"
 
-namespace {
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using Orvalis::Framework::Screens::TextHelper;
 using testing::ElementsAre;
+
+namespace {
 
 class TextHelperTest : public Testing::EngineTest {
 protected:

@@ -3,10 +3,17 @@
 #include "framework/settings/settings_id.h"
 #include "framework/settings/short_guid.h"
 #include "support/engine_test.h"
+#include "support/settings_assets.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Quenwick::Settings;
 using namespace testing;
+using namespace Testing;
 
 namespace Zoo {
 
@@ -42,34 +49,22 @@ namespace {
 
 using namespace Zoo;
 
-std::string IdText(const std::string& name) {
-    return fmt::format("{:-<21}A", name);
-}
-
-Guid Id(const std::string& name) {
-    return ShortGuid::Decode(IdText(name));
-}
-
 class SettingsTree : public Testing::EngineTest {
 protected:
     SettingsTree() {
         RegisterTypes<Animal, Animals, Pen, Park>();
         BaseSettingsManager::RegisterImplementation<Root>();
-        Add("SettingsManager", "Root", "Root");
-        Add("Settings/Top", "Pen", "Top", R"(, "K": [{"N": "Cat", "G": [0, 2]}, "Dog"])");
-        Add("Settings/Top/Cat", "Animal", "Cat");
-        Add("Settings/Top/Cat-2", "Animal", "Cat");
-        Add("Settings/Top/Dog", "Animal", "Dog");
-    }
-
-    static void Add(const std::string& path, const char* type, const char* id, const std::string& rest = "") {
-        AddAsset(path, fmt::format(R"({{"type": "{}", "ID": "{}"{}}})", type, IdText(id), rest));
+        AddSettings("SettingsManager", "Root", "Root");
+        AddSettings("Settings/Top", "Pen", "Top", R"(, "K": [{"N": "Cat", "G": [0, 2]}, "Dog"])");
+        AddSettings("Settings/Top/Cat", "Animal", "Cat");
+        AddSettings("Settings/Top/Cat-2", "Animal", "Cat");
+        AddSettings("Settings/Top/Dog", "Animal", "Dog");
     }
 
     static void AddPark(const std::string& indexed, const char* secondId) {
-        Add("Settings/Top", "Park", "Top", R"(, "K": ["Pond"], "Indexed": )" + indexed);
-        Add("Settings/Top/Pond", "Pen", "Pond", R"(, "K": ["Eel"])");
-        Add("Settings/Top/Pond/Eel", "Animal", secondId);
+        AddSettings("Settings/Top", "Park", "Top", R"(, "K": ["Pond"], "Indexed": )" + indexed);
+        AddSettings("Settings/Top/Pond", "Pen", "Pond", R"(, "K": ["Eel"])");
+        AddSettings("Settings/Top/Pond/Eel", "Animal", secondId);
     }
 };
 
@@ -83,7 +78,7 @@ TEST(ShortGuids, UseTheAddressSafeAlphabet) {
 }
 
 TEST_F(SettingsTree, AnotherGroupLoadsOnlyAfterAnUnloadAndIdsFollowIt) {
-    const AnimalID cat(Id("Cat"));
+    const AnimalID cat(GuidNamed("Cat"));
     const auto root = BaseSettingsManager::LoadSetting(0);
     EXPECT_EQ(BaseSettingsManager::LoadSetting(2), root);
     EXPECT_EQ(cat.ToString(), "Cat");
@@ -94,17 +89,17 @@ TEST_F(SettingsTree, AnotherGroupLoadsOnlyAfterAnUnloadAndIdsFollowIt) {
     EXPECT_FALSE(root);
     BaseSettingsManager::LoadSetting(2);
     EXPECT_EQ(cat.ToString(), "Cat-2");
-    EXPECT_EQ(AnimalID(Id("Dog")).ToString(), "Dog");
+    EXPECT_EQ(AnimalID(GuidNamed("Dog")).ToString(), "Dog");
 }
 
 TEST_F(SettingsTree, ListedChildrenThatAreMissingOrRepeatedAreLeftOut) {
-    Add("Settings/Top", "Pen", "Top", R"(, "K": ["Cat", {"N": "Dog", "G": [5]}, "Dog", "Cat-2"])");
+    AddSettings("Settings/Top", "Pen", "Top", R"(, "K": ["Cat", {"N": "Dog", "G": [5]}, "Dog", "Cat-2"])");
     BaseSettingsManager::LoadSetting(5);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Settings file Dog-5 Type Zoo.Animal is missing in collection Settings/Top !"));
 
     const auto pen = BaseSettingsManager::Get<Pen>();
-    EXPECT_THAT(pen->GetChildKeys(), ElementsAre(Id("Cat"), Id("Dog")));
+    EXPECT_THAT(pen->GetChildKeys(), ElementsAre(GuidNamed("Cat"), GuidNamed("Dog")));
     EXPECT_EQ((*pen)[0]->GetName(), "Cat-2");
 }
 
@@ -112,11 +107,12 @@ TEST_F(SettingsTree, AnIdThatFindsNothingLogsEveryTimeUnlessItIsEmpty) {
     BaseSettingsManager::LoadSetting(0);
     EXPECT_EQ(AnimalID().ToString(), "Animal");
 
-    const AnimalID eel(Id("Eel"));
+    const AnimalID eel(GuidNamed("Eel"));
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(eel.IsValid());
-        EXPECT_THAT(TakeErrors(), ElementsAre("Missing settings child: id:" + Id("Eel").ToString() + " in Pen",
-                                              "Missing SettingsID " + Id("Eel").ToString() + " in Collection Top"));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre("Missing settings child: id:" + GuidNamed("Eel").ToString() + " in Pen",
+                                "Missing SettingsID " + GuidNamed("Eel").ToString() + " in Collection Top"));
     }
 }
 
@@ -124,8 +120,8 @@ TEST_F(SettingsTree, DescendantsAreFoundWithAndWithoutAnIndex) {
     for (const char* indexed : {"true", "false"}) {
         AddPark(indexed, "Eel");
         BaseSettingsManager::LoadSetting(0);
-        EXPECT_EQ(NestedAnimalID(Id("Eel")).ToString(), "Eel");
-        EXPECT_FALSE(NestedAnimalID(Id("Pond")).IsValid()) << "it is there, but no animal";
+        EXPECT_EQ(NestedAnimalID(GuidNamed("Eel")).ToString(), "Eel");
+        EXPECT_FALSE(NestedAnimalID(GuidNamed("Pond")).IsValid()) << "it is there, but no animal";
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing SettingsID")));
         EXPECT_EQ(BaseSettingsManager::Get<ISettingsCollection>().As<Object>()->Name(), "Pond")
             << "grandchildren come first";
@@ -147,19 +143,19 @@ TEST_F(SettingsTree, ABrokenIdNamesItsAsset) {
 }
 
 TEST_F(SettingsTree, AMissingRootIsMadeFromTheOneImplementation) {
-    Add("SettingsManager", "Animal", "NoRoot");
+    AddSettings("SettingsManager", "Animal", "NoRoot");
     EXPECT_EQ(BaseSettingsManager::LoadSetting(0)->GetChildCount(), 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("SettingsManager asset doesn't exist! Creating new!"));
 }
 
 TEST_F(SettingsTree, EnumCollectionsGoByTheChildrensNames) {
-    Add("Settings/Top", "Animals", "Top", R"(, "K": ["Dog", {"N": "Cat", "G": [2]}])");
+    AddSettings("Settings/Top", "Animals", "Top", R"(, "K": ["Dog", {"N": "Cat", "G": [2]}])");
     BaseSettingsManager::LoadSetting(0);
     const auto animals = BaseSettingsManager::Get<Animals>();
-    EXPECT_EQ(animals->GetEnum(Id("Cat")), Kind::Cat);
+    EXPECT_EQ(animals->GetEnum(GuidNamed("Cat")), Kind::Cat);
     EXPECT_FALSE((*animals)[Kind::Eel]);
     animals->OnRemoveSetting((*animals)[Kind::Dog]);
-    EXPECT_THROW(animals->GetEnum(Id("Dog")), std::out_of_range);
+    EXPECT_THROW(animals->GetEnum(GuidNamed("Dog")), std::out_of_range);
 
     BaseSettingsManager::Unload();
     EXPECT_THAT([] { BaseSettingsManager::LoadSetting(2); }, ThrowsMessage<AssetError>(HasSubstr("Cat-2")));
@@ -167,20 +163,20 @@ TEST_F(SettingsTree, EnumCollectionsGoByTheChildrensNames) {
 
 TEST_F(SettingsTree, AuthoringFindsOrCreatesAGroupsVariant) {
     std::vector<SettingKey> keys;
-    const auto create = [&](uint32_t group) {
-        return BaseSettingsCollection::CreateSettingObject("Cat", Id("New"), nullptr, TypeOfSetting<Animal>(), group,
-                                                           "Settings/Top", keys);
+    const auto create = [&](std::uint32_t group) {
+        return BaseSettingsCollection::CreateSettingObject("Cat", GuidNamed("New"), nullptr, TypeOfSetting<Animal>(),
+                                                           group, "Settings/Top", keys);
     };
-    EXPECT_EQ(create(3)->GetGuid(), Id("Cat")) << "a new key gets no suffix";
+    EXPECT_EQ(create(3)->GetGuid(), GuidNamed("Cat")) << "a new key gets no suffix";
     EXPECT_EQ(create(3)->GetName(), "Cat-3");
-    EXPECT_EQ(create(3)->GetGuid(), Id("New"));
+    EXPECT_EQ(create(3)->GetGuid(), GuidNamed("New"));
     EXPECT_THAT(keys, ElementsAre(FieldsAre("Cat", ElementsAre(3))));
 }
 
 TEST(SettingsIds, KeepTheirStoredForm) {
     for (const std::string& text : {std::string(), std::string(22, 'A'), IdText("Cat")}) {
         const std::string json = R"({"I":")" + text + R"("})";
-        AnimalID id(Id("Dog"));
+        AnimalID id(GuidNamed("Dog"));
         FromJson(json, id);
         EXPECT_EQ(ToJson(id), json);
     }

@@ -1,15 +1,16 @@
-#include "framework/framework_types.h"
-#include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
-
 #include "engine/assets/assets.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-
+#include "framework/framework_types.h"
+#include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
 #include "support/drawing_test.h"
 #include "support/ui_test.h"
+
+#include <memory>
+#include <string>
 
 using namespace Engine;
 using namespace Framework::Tutorials::GraphicOverlay;

@@ -1,10 +1,16 @@
+#include "engine/core/waits.h"
 #include "framework/core/dependencies/dependency_locator.h"
 #include "framework/tutorials/tutorial_service.h"
 #include "framework/tutorials/tutorial_settings.h"
-
-#include "engine/core/waits.h"
-
 #include "support/engine_test.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -2,6 +2,13 @@
 #include "framework/userdata/data_manager.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
 using namespace Engine;
 using namespace Quenwick::User::DataModules;
 using namespace testing;

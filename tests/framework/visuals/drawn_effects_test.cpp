@@ -1,11 +1,19 @@
-#include "framework/visuals/materials/dynamic_material.h"
-
 #include "engine/assets/asset_files.h"
 #include "engine/core/enum_names.h"
-
+#include "framework/visuals/materials/dynamic_material.h"
 #include "support/visuals_test.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using Testing::IsColor;

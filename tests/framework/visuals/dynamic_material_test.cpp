@@ -1,17 +1,23 @@
-#include "framework/visuals/materials/dynamic_material.h"
-
-#include "framework/visuals/animators/alpha_group.h"
-#include "framework/visuals/animators/color_animators.h"
-#include "framework/visuals/animators/shiny_animator.h"
-#include "framework/visuals/materials/material_wrappers.h"
-#include "framework/visuals/renderers/mono_graphic.h"
-
 #include "engine/assets/assets.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-
+#include "framework/visuals/animators/alpha_group.h"
+#include "framework/visuals/animators/color_animators.h"
+#include "framework/visuals/animators/shiny_animator.h"
+#include "framework/visuals/materials/dynamic_material.h"
+#include "framework/visuals/materials/material_wrappers.h"
+#include "framework/visuals/renderers/mono_graphic.h"
 #include "support/visuals_test.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using testing::ElementsAre;

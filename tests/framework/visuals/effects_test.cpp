@@ -1,14 +1,22 @@
+#include "engine/particles/particle_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "framework/visuals/effects/fire_sprite_sheet.h"
 #include "framework/visuals/effects/particle_sea.h"
 #include "framework/visuals/effects/points_move.h"
 #include "framework/visuals/effects/sprite_sheet.h"
 #include "framework/visuals/effects/star_animation.h"
-
-#include "engine/particles/particle_renderer.h"
-#include "engine/render/renderers/sprite_renderer.h"
-#include "engine/ui/image.h"
-
 #include "support/visuals_test.h"
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Framework::Visuals;

@@ -1,11 +1,12 @@
+#include "engine/assets/assets.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/game_types.h"
-
-#include "engine/assets/assets.h"
-
 #include "support/engine_test.h"
+
+#include <memory>
+#include <string>
 
 using namespace Engine;
 using namespace Quenwick::Settings;

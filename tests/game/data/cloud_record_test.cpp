@@ -1,15 +1,17 @@
+#include "engine/core/globals.h"
+#include "framework/core/dependencies/dependency_locator.h"
 #include "game/data/cloud/firebase_database_service.h"
 #include "game/data/cloud/firebase_utils.h"
 #include "game/data/cloud/json_builder.h"
 #include "game/game_types.h"
-
-#include "framework/core/dependencies/dependency_locator.h"
-
 #include "outside/cloud/local_cloud.h"
-
-#include "engine/core/globals.h"
-
 #include "support/engine_test.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,11 +1,16 @@
+#include "engine/platform/preferences.h"
+#include "engine/runtime/file.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/modules/mini_notifications_data.h"
 #include "game/data/modules/shop_user_data.h"
 #include "game/data/modules/statistic_data.h"
 #include "game/data/user_fixture.h"
 
-#include "engine/platform/preferences.h"
-#include "engine/runtime/file.h"
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 using namespace Engine;
 using namespace Quenwick::User::DataModules;

@@ -1,11 +1,13 @@
+#include "engine/core/globals.h"
 #include "game/data/sign_in/facebook_service.h"
 #include "game/data/sign_in/social_sign_in_service.h"
-
 #include "outside/sign_in/local_sign_in.h"
-
-#include "engine/core/globals.h"
-
 #include "support/engine_test.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Outside;

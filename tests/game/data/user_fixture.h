@@ -1,15 +1,16 @@
 #pragma once
 
+#include "framework/core/dependencies/dependency_locator.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/local_storage.h"
 #include "game/data/user/user.h"
 #include "game/data/user/user_data_local_storage.h"
 #include "game/game_types.h"
-
-#include "framework/core/dependencies/dependency_locator.h"
-
 #include "support/engine_test.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace Testing {
 

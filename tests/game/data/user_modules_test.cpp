@@ -1,3 +1,4 @@
+#include "engine/runtime/clock.h"
 #include "game/channel_id.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/modules/mini_notifications_data.h"
@@ -6,7 +7,10 @@
 #include "game/data/settings/general_settings.h"
 #include "game/data/user_fixture.h"
 
-#include "engine/runtime/clock.h"
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -35,7 +39,9 @@ protected:
             ASSERT_TRUE(track->BuyNextTier(/*payForTier=*/false));
     }
 
-    static PlayerCharacterSettingsID Character(uint8_t number) { return PlayerCharacterSettingsID(Guid({number})); }
+    static PlayerCharacterSettingsID Character(std::uint8_t number) {
+        return PlayerCharacterSettingsID(Guid({number}));
+    }
 };
 
 TEST_F(UserModules, SumsStopAtTheirLimits) {
@@ -45,9 +51,9 @@ TEST_F(UserModules, SumsStopAtTheirLimits) {
         Common().AddLevel(addition);
     EXPECT_THAT(levels, ElementsAre(2, 0, INT_MAX, INT_MAX));
 
-    std::vector<int64_t> coins;
+    std::vector<std::int64_t> coins;
     Messages::Subscribe(ChannelId::CURRENCY_CHANGED, [&] { coins.push_back(Common().Coins()); });
-    for (const int64_t value : {int64_t{5}, INT64_MAX, INT64_MIN})
+    for (const std::int64_t value : {std::int64_t{5}, INT64_MAX, INT64_MIN})
         Common().AddCoins(value);
     EXPECT_THAT(coins, ElementsAre(5, INT64_MAX, 0));
 

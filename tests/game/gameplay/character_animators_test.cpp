@@ -8,6 +8,11 @@
 #include "game/gameplay/player/player_animation_manager.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
 using namespace Engine;
 using namespace Gameplay;
 

@@ -6,16 +6,19 @@
 #include "game/gameplay/characters/base_character_controller.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 #include <set>
+#include <string>
 
 using namespace Engine;
 using namespace Gameplay;
-using ::testing::AllOf;
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::SizeIs;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
 
 namespace {
 

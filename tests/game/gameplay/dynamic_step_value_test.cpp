@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 using namespace Gameplay;
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
 namespace {
 

@@ -9,19 +9,24 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <exception>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace Engine;
 using namespace Gameplay;
-using ::testing::AllOf;
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::FloatNear;
-using ::testing::Gt;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-using ::testing::ThrowsMessage;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::ThrowsMessage;
 
 namespace {
 

@@ -1,18 +1,24 @@
-#include "game/game_types.h"
-#include "game/gui/options/toggle_button_widget.h"
-#include "game/gui/options/velmor_toggle_widget.h"
-#include "game/gui/widgets/level_badge_widget.h"
-#include "game/gui/widgets/progress_bar_widget.h"
-#include "game/gui/widgets/velmor_progress_bar_widget.h"
-
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
-
+#include "game/game_types.h"
+#include "game/gui/options/toggle_button_widget.h"
+#include "game/gui/options/velmor_toggle_widget.h"
+#include "game/gui/widgets/level_badge_widget.h"
+#include "game/gui/widgets/progress_bar_widget.h"
+#include "game/gui/widgets/velmor_progress_bar_widget.h"
 #include "support/ui_test.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Gui::Widgets;

@@ -1,13 +1,3 @@
-#include "game/monetisation/ads/ads_service.h"
-#include "game/monetisation/ads/ads_settings.h"
-#include "game/monetisation/ads/iron_source_ads_implementation.h"
-
-#include "framework/core/dependencies/dependency_locator.h"
-#include "framework/core/services/id_service.h"
-
-#include "outside/ads/local_ad_mediation.h"
-#include "outside/ads/test_ad_panel.h"
-
 #include "engine/core/enum_names.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
@@ -15,8 +5,23 @@
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/scene/scene.h"
-
+#include "framework/core/dependencies/dependency_locator.h"
+#include "framework/core/services/id_service.h"
+#include "game/monetisation/ads/ads_service.h"
+#include "game/monetisation/ads/ads_settings.h"
+#include "game/monetisation/ads/iron_source_ads_implementation.h"
+#include "outside/ads/local_ad_mediation.h"
+#include "outside/ads/test_ad_panel.h"
 #include "support/engine_test.h"
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,12 +1,15 @@
+#include "engine/core/globals.h"
 #include "game/monetisation/analytics/attribution_backend.h"
 #include "game/monetisation/analytics/cloud_backend.h"
-
 #include "outside/analytics/local_analytics.h"
-
-#include "engine/core/globals.h"
-
 #include "support/analytics_log.h"
 #include "support/engine_test.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
 
 using namespace Engine;
 using namespace Orvalis::Game::Analytics;

@@ -1,17 +1,22 @@
-#include "game/monetisation/quests/quest_system_base.h"
-
+#include "engine/serialization/codecs.h"
 #include "framework/core/helpers/zip_helper.h"
 #include "framework/settings/short_guid.h"
-
-#include "engine/serialization/codecs.h"
-
+#include "game/monetisation/quests/quest_system_base.h"
 #include "support/engine_test.h"
+#include "support/settings_assets.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Quenwick::Gameplay::Quests;
 using namespace Quenwick::Settings;
 using namespace Quenwick::Settings::Quests;
 using namespace testing;
+using namespace Testing;
 
 namespace {
 
@@ -65,26 +70,19 @@ class QuestFramework : public Testing::EngineTest {
 protected:
     QuestFramework() {
         RegisterTypes<WalksRoot, Walks, Walk, GoalSettingsCollection, StepsGoalSettings>();
-        Add("SettingsManager", "WalksRoot", "Root");
-        Add("Settings/Walks", "Walks", "Walks", R"(, "K": ["Long", "Idle"])");
-        Add("Settings/Walks/Long", "Walk", "Long");
-        Add("Settings/Walks/Long/Goals", "GoalSettingsCollection", "LongGoals", R"(, "K": ["Out", "Back"])");
-        Add("Settings/Walks/Long/Goals/Out", "StepsGoalSettings", "Out");
-        Add("Settings/Walks/Long/Goals/Back", "StepsGoalSettings", "Back");
-        Add("Settings/Walks/Idle", "Walk", "Idle");
-        Add("Settings/Walks/Idle/Goals", "GoalSettingsCollection", "IdleGoals");
+        AddSettings("SettingsManager", "WalksRoot", "Root");
+        AddSettings("Settings/Walks", "Walks", "Walks", R"(, "K": ["Long", "Idle"])");
+        AddSettings("Settings/Walks/Long", "Walk", "Long");
+        AddSettings("Settings/Walks/Long/Goals", "GoalSettingsCollection", "LongGoals", R"(, "K": ["Out", "Back"])");
+        AddSettings("Settings/Walks/Long/Goals/Out", "StepsGoalSettings", "Out");
+        AddSettings("Settings/Walks/Long/Goals/Back", "StepsGoalSettings", "Back");
+        AddSettings("Settings/Walks/Idle", "Walk", "Idle");
+        AddSettings("Settings/Walks/Idle/Goals", "GoalSettingsCollection", "IdleGoals");
         BaseSettingsManager::LoadSetting(0);
 
         for (const char* name : {"Long", "Idle"})
-            m_Quests.push_back(
-                std::make_shared<Quest>(QuestSettingsId(ShortGuid::Decode(Id(name))), m_Quests.size() + 1));
+            m_Quests.push_back(std::make_shared<Quest>(QuestSettingsId(GuidNamed(name)), m_Quests.size() + 1));
         Activate();
-    }
-
-    static std::string Id(const char* name) { return fmt::format("{:-<21}A", name); }
-
-    static void Add(const char* path, const char* type, const char* id, const char* rest = "") {
-        AddAsset(path, fmt::format(R"({{"type": "{}", "ID": "{}"{}}})", type, Id(id), rest));
     }
 
     void Activate() {
@@ -124,12 +122,12 @@ TEST_F(QuestFramework, AStoredQuestGoesOnWhereItWas) {
     LongGoal(1).Step();
 
     const auto goal = [](const char* name, const char* json) {
-        return fmt::format(R"({{"SettingsId":{{"I":"{}","m_QuestId":{{"I":"{}"}}}},"Data":"{}"}})", Id(name),
-                           Id("Long"), Framework::Utilities::ZipHelper::Compress(json));
+        return fmt::format(R"({{"SettingsId":{{"I":"{}","m_QuestId":{{"I":"{}"}}}},"Data":"{}"}})", IdText(name),
+                           IdText("Long"), Framework::Utilities::ZipHelper::Compress(json));
     };
     const std::string stored = ToJson(QuestList{m_Quests[0]});
     EXPECT_EQ(stored, fmt::format(R"([{{"m_ID":1,"m_SettingsId":{{"I":"{}"}},"m_Status":1,"m_GoalData":[{},{}]}}])",
-                                  Id("Long"), goal("Out", R"({"Status":2,"Target":2,"Count":0})"),
+                                  IdText("Long"), goal("Out", R"({"Status":2,"Target":2,"Count":0})"),
                                   goal("Back", R"({"Status":1,"Target":3,"Count":1})")));
 
     FromJson(stored, m_Quests);
@@ -145,7 +143,7 @@ TEST_F(QuestFramework, AStoredQuestWhoseSettingsAreGoneIsDropped) {
     const std::string stored = ToJson(m_Quests);
     for (const char* gone : {"Long", "Back"}) {
         std::string text = stored;
-        text.replace(text.find(Id(gone)), Id(gone).size(), Id("Gone"));
+        text.replace(text.find(IdText(gone)), IdText(gone).size(), IdText("Gone"));
         FromJson(text, m_Quests);
         EXPECT_THAT(m_Quests, ElementsAre(Pointee(Property(&Quest::ID, 2))));
         EXPECT_THAT(TakeErrors(), Contains(StartsWith("Missing SettingsID")).Times(1));

@@ -1,13 +1,14 @@
+#include "engine/core/globals.h"
+#include "engine/runtime/clock.h"
 #include "game/channel_id.h"
 #include "game/shell/services/dynamic_fps_service.h"
 #include "game/shell/services/server_time_service.h"
-
 #include "outside/http/local_http_client.h"
-
-#include "engine/core/globals.h"
-#include "engine/runtime/clock.h"
-
 #include "support/engine_test.h"
+
+#include <memory>
+#include <string>
+#include <utility>
 
 using namespace Engine;
 using namespace Orvalis::Game::Service;

@@ -1,13 +1,17 @@
-#include "play/level/level_fixture.h"
-
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/gameplay/enemies/enemy_director.h"
 #include "game/gameplay/scenery/breakable_wall_builder.h"
+#include "play/level/level_fixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 using namespace Gameplay;
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 using enum EnemyState;
 
 namespace {

@@ -1,13 +1,13 @@
-#include "play/level/level_fixture.h"
-
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
-#include "framework/screens/core/i_screen_holder.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/gameplay/enemies/enemy_director.h"
 #include "game/gui/run/game_screen.h"
+#include "play/level/level_fixture.h"
+
+#include <utility>
 
 using namespace Engine;
 using namespace Gameplay;
@@ -99,7 +99,7 @@ TEST_F(FreshStartTest, AFinalEnemyCaughtTurningToDanceFacesTheNextPlayer) {
 
 TEST_F(FreshStartTest, ADeathInTheFrameOfAnEscapeOffersNothingToContinue) {
     StartRun();
-    Game().Service<Framework::Screens::Core::IScreenHolder>()->Close(Orvalis::Game::Gui::GameScreen::ID);
+    Screens().Close(Orvalis::Game::Gui::GameScreen::ID);
     m_Player->Kill();
     Play("seconds:1");
     EXPECT_EQ(Game().TopScreenName(), "MainMenuScreen");

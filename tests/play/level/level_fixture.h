@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 namespace Testing {
 
 /// The whole game at its main menu, with levels of the test's own making.

@@ -1,9 +1,14 @@
-#include "play/level/level_fixture.h"
-
 #include "game/data/settings/settings_manager.h"
 #include "game/gameplay/level/gameplay_caches.h"
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/road_generator.h"
+#include "play/level/level_fixture.h"
+
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using namespace Gameplay;

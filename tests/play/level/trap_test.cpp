@@ -1,9 +1,10 @@
-#include "play/level/level_fixture.h"
-
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/core/time.h"
 #include "game/gameplay/cameras/camera_manager.h"
+#include "play/level/level_fixture.h"
+
+#include <vector>
 
 using namespace Engine;
 using namespace Gameplay;

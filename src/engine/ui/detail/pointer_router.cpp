@@ -81,7 +81,8 @@ void PointerRouter::Release() {
         return;
     }
     const auto pressed = EndPress();
-    if (pressed == FindHandlers<IPointerHandler>(Ui::HitTest(m_Event.Position)) && std::ranges::none_of(pressed, IsDisabledButton))
+    if (pressed == FindHandlers<IPointerHandler>(Ui::HitTest(m_Event.Position)) &&
+        std::ranges::none_of(pressed, IsDisabledButton))
         Notify(pressed, &IPointerHandler::OnPointerClick, m_Event);
 }
 

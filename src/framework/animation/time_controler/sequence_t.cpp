@@ -1,5 +1,7 @@
 #include "framework/animation/time_controler/sequence_t.h"
 
+#include <algorithm>
+
 namespace Orvalis::Framework::Animation::TimeControler {
 
 void SequenceT::SetSettings(int timesAnimate, float delayOnAnimation, float firstTimeDelay, int repeatAnimationSequence,

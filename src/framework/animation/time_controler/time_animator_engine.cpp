@@ -1,8 +1,7 @@
 #include "framework/animation/time_controler/time_animator_engine.h"
 
-#include "framework/core/extensions/object_extensions.h"
-
 #include "engine/serialization/codecs.h"
+#include "framework/core/extensions/object_extensions.h"
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core::Extensions;

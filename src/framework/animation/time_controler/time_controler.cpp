@@ -1,9 +1,9 @@
 #include "framework/animation/time_controler/time_controler.h"
 
+#include "engine/serialization/codecs.h"
 #include "framework/core/math/math_helper.h"
 
-#include "engine/serialization/codecs.h"
-
+#include <algorithm>
 #include <cmath>
 
 using namespace Engine;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/animation/time_controler/sequence_t.h"
-
 #include "engine/math/curve.h"
+#include "framework/animation/time_controler/sequence_t.h"
 
 #include <cstdint>
 

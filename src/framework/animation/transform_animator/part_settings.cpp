@@ -1,9 +1,8 @@
 #include "framework/animation/transform_animator/part_settings.h"
 
-#include "framework/core/math/math_helper.h"
-
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
+#include "framework/core/math/math_helper.h"
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/animation/time_controler/time_controler.h"
-
 #include "engine/core/ref.h"
+#include "framework/animation/time_controler/time_controler.h"
 
 #include <vector>
 

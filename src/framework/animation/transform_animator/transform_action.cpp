@@ -1,14 +1,13 @@
 #include "framework/animation/transform_animator/transform_action.h"
 
-#include "framework/animation/transform_animator/transform_animator_ultimate.h"
-#include "framework/core/extensions/object_extensions.h"
-
 #include "engine/core/log.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "framework/animation/transform_animator/transform_animator_ultimate.h"
+#include "framework/core/extensions/object_extensions.h"
 
 #include <utility>
 

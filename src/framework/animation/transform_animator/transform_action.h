@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/animation/time_controler/basic_t.h"
-
 #include "engine/math/math.h"
+#include "framework/animation/time_controler/basic_t.h"
 
 #include <vector>
 

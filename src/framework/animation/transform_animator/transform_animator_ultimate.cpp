@@ -1,9 +1,8 @@
 #include "framework/animation/transform_animator/transform_animator_ultimate.h"
 
-#include "framework/core/math/math_helper.h"
-
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
+#include "framework/core/math/math_helper.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,9 @@
 #include "framework/audio/actions/audio_action_base.h"
 
-#include "framework/core/loading/asset_load_extensions.h"
-
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "framework/core/loading/asset_load_extensions.h"
 
 using namespace Engine;
 using Quenwick::Game::Utils::AssetLoadExtensions::LoadObject;

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "framework/audio/audio_action_settings.h"
 #include "framework/audio/actions/i_audio_action.h"
+#include "framework/audio/audio_action_settings.h"
+
+#include <utility>
 
 namespace Engine {
 class AudioClip;

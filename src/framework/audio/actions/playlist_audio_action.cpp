@@ -1,10 +1,9 @@
 #include "framework/audio/actions/playlist_audio_action.h"
 
-#include "framework/audio/audio_controller.h"
-
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
+#include "framework/audio/audio_controller.h"
 
 using namespace Engine;
 

@@ -1,7 +1,5 @@
 #include "framework/core/canvas_scaler/canvas_scaler_custom.h"
 
-#include "framework/core/canvas_scaler/canvas_scaler_settings.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 #include "engine/platform/display.h"
@@ -10,6 +8,10 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "framework/core/canvas_scaler/canvas_scaler_settings.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace Engine;
 

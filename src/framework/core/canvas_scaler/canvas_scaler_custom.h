@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/components/update_in_editor_core.h"
-
 #include "engine/math/rect.h"
+#include "framework/core/components/update_in_editor_core.h"
 
 #include <optional>
 

@@ -1,13 +1,14 @@
 #include "framework/core/canvas_scaler/element_scalers.h"
 
-#include "framework/core/canvas_scaler/canvas_scaler_custom.h"
-#include "framework/core/canvas_scaler/canvas_scaler_settings.h"
-
 #include "engine/platform/display.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "framework/core/canvas_scaler/canvas_scaler_custom.h"
+#include "framework/core/canvas_scaler/canvas_scaler_settings.h"
+
+#include <algorithm>
 
 using namespace Engine;
 

@@ -4,6 +4,8 @@
 #include "engine/core/globals.h"
 #include "engine/scene/scene.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Core::FastUpdate {

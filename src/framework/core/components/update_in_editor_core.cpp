@@ -1,9 +1,8 @@
 #include "framework/core/components/update_in_editor_core.h"
 
-#include "framework/core/components/fast_update.h"
-
 #include "engine/core/time.h"
 #include "engine/serialization/codecs.h"
+#include "framework/core/components/fast_update.h"
 
 using namespace Engine;
 

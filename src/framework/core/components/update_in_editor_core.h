@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/namespaces.h"
-
 #include "engine/scene/component.h"
+#include "framework/core/namespaces.h"
 
 namespace Orvalis::Framework::Core {
 

@@ -3,6 +3,8 @@
 #include "framework/core/dependencies/locator.h"
 #include "framework/core/namespaces.h"
 
+#include <utility>
+
 namespace Orvalis::Framework::Core {
 
 /// What a service receives when it is initialised: the way to the other services of its scope.

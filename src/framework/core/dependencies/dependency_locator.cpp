@@ -1,5 +1,7 @@
 #include "framework/core/dependencies/dependency_locator.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Core {

@@ -2,6 +2,10 @@
 
 #include "framework/core/dependencies/locator.h"
 
+#include <cstddef>
+#include <typeindex>
+#include <vector>
+
 namespace Orvalis::Framework::Core {
 
 class DependencyLocator : public Engine::Object, public ILocator {

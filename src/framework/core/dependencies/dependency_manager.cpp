@@ -2,6 +2,7 @@
 
 #include "engine/core/waits.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 using namespace Engine;

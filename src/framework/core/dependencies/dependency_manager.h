@@ -3,6 +3,10 @@
 #include "framework/core/dependencies/dependency_locator.h"
 #include "framework/core/dependencies/lifecycle.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace Orvalis::Framework::Core {
 
 /// Drives the lifecycle of one scope's services, always in registration order.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/dependencies/context.h"
-
 #include "engine/core/task.h"
+#include "framework/core/dependencies/context.h"
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "framework/core/dependencies/locator.h"
 
+#include <functional>
+
 namespace Orvalis::Framework::Core {
 
 bool DependencyDescriptor::Equals(const DependencyDescriptor& other) const {

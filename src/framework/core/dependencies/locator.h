@@ -3,10 +3,12 @@
 #include "engine/core/ref.h"
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Orvalis::Framework::Core {

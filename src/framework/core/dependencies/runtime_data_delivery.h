@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>

@@ -4,6 +4,7 @@
 #include "framework/core/namespaces.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <type_traits>
 #include <vector>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/namespaces.h"
-
 #include "engine/core/ref.h"
+#include "framework/core/namespaces.h"
 
 namespace Engine {
 class GameObject;

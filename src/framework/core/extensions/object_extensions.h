@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/scene/game_object.h"
 #include "framework/core/namespaces.h"
 
-#include "engine/scene/game_object.h"
+#include <vector>
 
 namespace Orvalis::Framework::Core::Extensions::ObjectExtensions {
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/waits.h"
 
+#include <memory>
+
 using namespace Engine;
 
 namespace TweenExtensions {

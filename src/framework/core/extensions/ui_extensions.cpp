@@ -1,10 +1,11 @@
 #include "framework/core/extensions/ui_extensions.h"
 
-#include "framework/core/extensions/tween_extensions.h"
-
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/tween_extensions.h"
+
+#include <utility>
 
 using namespace Engine;
 

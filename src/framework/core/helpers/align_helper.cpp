@@ -1,9 +1,8 @@
 #include "framework/core/helpers/align_helper.h"
 
-#include "framework/core/extensions/list_extensions.h"
-
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
+#include "framework/core/extensions/list_extensions.h"
 
 #include <algorithm>
 

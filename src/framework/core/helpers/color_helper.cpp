@@ -2,15 +2,18 @@
 
 #include "engine/runtime/format_error.h"
 
+#include <cstddef>
+#include <optional>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Core::Helpers::ColorHelper {
 
 Color HexToColor(std::string hex) {
-    constexpr size_t kOpaqueLength = 6;
-    constexpr size_t kLengthWithAlpha = 8;
+    constexpr std::size_t kOpaqueLength = 6;
+    constexpr std::size_t kLengthWithAlpha = 8;
 
-    for (size_t at = 0; (at = hex.find("0x", at)) != std::string::npos;)
+    for (std::size_t at = 0; (at = hex.find("0x", at)) != std::string::npos;)
         hex.erase(at, 2);
     std::erase(hex, '#');
 

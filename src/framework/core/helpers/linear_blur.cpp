@@ -3,6 +3,7 @@
 #include "engine/render/textures/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 

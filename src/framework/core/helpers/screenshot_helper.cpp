@@ -6,6 +6,8 @@
 #include "engine/render/textures/sprite.h"
 #include "framework/core/helpers/linear_blur.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Core::Helpers::ScreenshotHelper {

@@ -3,6 +3,8 @@
 #include "engine/runtime/encoding/utf.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 namespace Orvalis::Framework::Core::StringHelper {
 

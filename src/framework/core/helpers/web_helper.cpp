@@ -7,6 +7,7 @@
 #include "outside/http/http_client.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 using namespace Outside;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/core/task.h"
 #include "engine/core/ref.h"
+#include "engine/core/task.h"
 
 #include <string>
 

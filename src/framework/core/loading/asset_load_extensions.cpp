@@ -5,6 +5,7 @@
 #include "engine/core/waits.h"
 #include "engine/scene/game_object.h"
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Engine;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/core/loading/asset_reference_auto.h"
-
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "framework/core/loading/asset_reference_auto.h"
 
 #include <string>
 #include <unordered_map>

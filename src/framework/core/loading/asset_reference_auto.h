@@ -10,7 +10,9 @@ namespace Utils {
 class IAssetReference {
 public:
     IAssetReference() = default;
+    /// Loads watch one particular reference, so a copy takes nothing over.
     IAssetReference(const IAssetReference&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing.
     IAssetReference& operator=(const IAssetReference&) { return *this; }
     virtual ~IAssetReference() = default;
 

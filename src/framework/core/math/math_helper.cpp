@@ -1,6 +1,7 @@
 #include "framework/core/math/math_helper.h"
 
 #include <cmath>
+#include <cstddef>
 
 using namespace Engine;
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 #include "framework/core/namespaces.h"
 
 #include <concepts>
+#include <cstddef>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Orvalis::Framework::Core {

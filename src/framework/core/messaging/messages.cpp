@@ -2,6 +2,7 @@
 
 #include "engine/core/globals.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace Orvalis::Framework::Core {

@@ -2,6 +2,8 @@
 
 #include "engine/core/event.h"
 
+#include <utility>
+
 namespace Orvalis::Framework::Core {
 
 class BaseSignal {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/core/pooling/object_pool.h"
-
 #include "engine/core/log.h"
 #include "engine/serialization/codecs.h"
+#include "framework/core/pooling/object_pool.h"
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace Orvalis::Framework::Core::ObjectPooling {
 

@@ -8,6 +8,7 @@
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 /// What every ObjectCache does, whatever its key and component.
 class ObjectCacheBase : public Engine::Object {

@@ -1,9 +1,8 @@
 #include "framework/core/pooling/prefab_pool.h"
 
-#include "framework/core/helpers/string_helper.h"
-
 #include "engine/core/waits.h"
 #include "engine/scene/rect_transform.h"
+#include "framework/core/helpers/string_helper.h"
 
 #include <stdexcept>
 

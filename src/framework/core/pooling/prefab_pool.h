@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/core/pooling/object_pool.h"
-
 #include "engine/core/globals.h"
 #include "engine/serialization/codecs.h"
+#include "framework/core/pooling/object_pool.h"
 
 #include <concepts>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 namespace Orvalis::Framework::Core::ObjectPooling {
 

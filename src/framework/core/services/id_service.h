@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/dependencies/lifecycle.h"
-
 #include "engine/core/event.h"
+#include "framework/core/dependencies/lifecycle.h"
 
 #include <string>
 

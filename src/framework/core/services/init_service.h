@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/core/dependencies/lifecycle.h"
-
 #include "engine/core/waits.h"
+#include "framework/core/dependencies/lifecycle.h"
 
 namespace Orvalis::Framework::Core {
 

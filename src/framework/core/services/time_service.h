@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/core/dependencies/lifecycle.h"
-
 #include "engine/core/time.h"
 #include "engine/runtime/date_time.h"
+#include "framework/core/dependencies/lifecycle.h"
 
 namespace Orvalis::Framework::Core {
 

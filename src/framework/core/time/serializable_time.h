@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/runtime/date_time.h"
 #include "framework/core/namespaces.h"
 
-#include "engine/runtime/date_time.h"
-
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>

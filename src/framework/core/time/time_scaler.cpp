@@ -7,6 +7,8 @@
 #include "engine/serialization/codecs.h"
 #include "engine/text/debug_overlay.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Core {

@@ -2,6 +2,8 @@
 
 #include "framework/screens/core/i_screen_item.h"
 
+#include <typeindex>
+
 /// What a screen holder is given to work with.
 namespace Orvalis::Framework::Screens::Core {
 

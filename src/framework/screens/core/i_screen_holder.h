@@ -3,7 +3,10 @@
 #include "engine/scene/rect_transform.h"
 #include "framework/screens/core/i_screen_item.h"
 
+#include <memory>
 #include <type_traits>
+#include <typeindex>
+#include <utility>
 
 namespace Orvalis::Framework::Screens::Core {
 

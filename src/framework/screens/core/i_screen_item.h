@@ -3,6 +3,8 @@
 #include "framework/screens/core/screen_interfaces.h"
 
 #include <exception>
+#include <memory>
+#include <typeindex>
 
 namespace Orvalis::Framework::Screens {
 namespace Core {

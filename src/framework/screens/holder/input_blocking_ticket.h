@@ -2,6 +2,8 @@
 
 #include "engine/core/ref.h"
 
+#include <utility>
+
 namespace Core::Interfaces {
 
 class IInputBlockingTicket {

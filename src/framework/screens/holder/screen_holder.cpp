@@ -9,6 +9,7 @@
 #include "framework/screens/holder/screen_operations.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 using namespace Engine;

@@ -6,8 +6,10 @@
 #include "framework/screens/holder/input_blocking_ticket.h"
 
 #include <deque>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <typeindex>
 #include <vector>
 
 namespace Orvalis::Framework::Screens {

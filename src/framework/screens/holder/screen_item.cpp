@@ -7,7 +7,12 @@
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/core/i_screen_holder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using Orvalis::Framework::Core::IContext;

@@ -3,6 +3,9 @@
 #include "framework/core/dependencies/context.h"
 #include "framework/screens/core/holder_parts.h"
 
+#include <exception>
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace Orvalis::Framework::Screens {

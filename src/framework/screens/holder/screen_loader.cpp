@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
 
 using namespace Engine;

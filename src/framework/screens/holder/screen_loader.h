@@ -4,6 +4,8 @@
 #include "framework/screens/core/holder_parts.h"
 #include "framework/settings/setting_object.h"
 
+#include <typeindex>
+
 namespace Orvalis::Framework::Screens {
 
 /// The settings that know each screen class's template.

@@ -2,6 +2,8 @@
 
 #include "framework/screens/core/holder_parts.h"
 
+#include <typeindex>
+
 namespace Engine {
 class CanvasGroup;
 }

@@ -1,5 +1,7 @@
 #include "framework/screens/holder/screen_locator.h"
 
+#include <cstddef>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Screens {

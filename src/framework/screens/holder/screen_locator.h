@@ -3,6 +3,8 @@
 #include "framework/core/dependencies/dependency_locator.h"
 #include "framework/screens/core/i_screen_item.h"
 
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace Orvalis::Framework::Screens {

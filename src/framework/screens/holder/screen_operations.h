@@ -2,6 +2,8 @@
 
 #include "framework/screens/core/i_screen_item.h"
 
+#include <typeindex>
+
 namespace Orvalis::Framework::Screens {
 
 /// The queued close of one screen.

@@ -1,8 +1,5 @@
 #include "framework/tutorials/overlay/focused_rect_view.h"
 
-#include "framework/core/extensions/rect_transform_extensions.h"
-#include "framework/tutorials/overlay/tutorial_helper.h"
-
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
@@ -10,6 +7,8 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
+#include "framework/core/extensions/rect_transform_extensions.h"
+#include "framework/tutorials/overlay/tutorial_helper.h"
 
 #include <utility>
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "framework/core/components/update_in_editor_core.h"
 #include "framework/tutorials/overlay/focus_rect.h"
-
-#include "engine/math/color.h"
 
 #include <string>
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/core/namespaces.h"
-
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "framework/core/namespaces.h"
 
 #include <optional>
 #include <string>

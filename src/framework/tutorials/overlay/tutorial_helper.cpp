@@ -1,12 +1,11 @@
 #include "framework/tutorials/overlay/tutorial_helper.h"
 
-#include "framework/core/extensions/mono_extensions.h"
-
 #include "engine/assets/assets.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/mono_extensions.h"
 
 using namespace Engine;
 using namespace Orvalis::Framework::Core::Extensions;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/tutorials/overlay/focus_rect.h"
-
 #include "engine/core/delegate.h"
+#include "framework/tutorials/overlay/focus_rect.h"
 
 #include <optional>
 

@@ -2,6 +2,8 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <utility>
+
 namespace Orvalis::Framework::Visuals::DynamicMaterial::Animator {
 
 void AlphaGroup::Fields(Engine::FieldList& fields) {

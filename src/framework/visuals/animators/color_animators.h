@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/math/gradient.h"
 #include "framework/animation/time_controler/time_animator_engine.h"
 #include "framework/visuals/materials/dynamic_material.h"
 #include "framework/visuals/renderers/renderer_wrapper.h"
-
-#include "engine/math/gradient.h"
 
 #include <optional>
 

@@ -4,6 +4,8 @@
 #include "engine/render/materials/material.h"
 #include "engine/serialization/codecs.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Visuals::DynamicMaterial::Animator::Shiny {

@@ -1,14 +1,15 @@
 #include "framework/visuals/effects/fire_sprite_sheet.h"
 
-#include "framework/visuals/materials/shared_material.h"
-#include "framework/visuals/renderers/any_renderer.h"
-#include "framework/visuals/renderers/texture_helper.h"
-
 #include "engine/core/time.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
+#include "framework/visuals/materials/shared_material.h"
+#include "framework/visuals/renderers/any_renderer.h"
+#include "framework/visuals/renderers/texture_helper.h"
+
+#include <utility>
 
 using namespace Engine;
 

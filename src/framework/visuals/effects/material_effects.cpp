@@ -1,8 +1,9 @@
 #include "framework/visuals/effects/material_effects.h"
 
+#include "engine/serialization/codecs.h"
 #include "framework/visuals/materials/shared_material.h"
 
-#include "engine/serialization/codecs.h"
+#include <utility>
 
 using namespace Engine;
 

@@ -4,6 +4,8 @@
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 
+#include <iterator>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Visuals {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/core/components/update_in_editor_core.h"
-
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
+#include "framework/core/components/update_in_editor_core.h"
 
 #include <vector>
 

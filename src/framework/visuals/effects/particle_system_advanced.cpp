@@ -1,15 +1,16 @@
 #include "framework/visuals/effects/particle_system_advanced.h"
 
-#include "framework/visuals/materials/shared_material.h"
-
 #include "engine/core/globals.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/ui_particles.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
+#include "framework/visuals/materials/shared_material.h"
 
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 using namespace Engine;
 

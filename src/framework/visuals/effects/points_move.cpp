@@ -3,6 +3,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Visuals {

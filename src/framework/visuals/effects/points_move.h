@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/core/components/update_in_editor_core.h"
-
 #include "engine/core/event.h"
 #include "engine/math/math.h"
+#include "framework/core/components/update_in_editor_core.h"
 
 #include <vector>
 

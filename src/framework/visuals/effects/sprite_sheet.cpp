@@ -1,11 +1,12 @@
 #include "framework/visuals/effects/sprite_sheet.h"
 
-#include "framework/animation/animation_random.h"
-#include "framework/visuals/materials/dynamic_material.h"
-
 #include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
+#include "framework/animation/animation_random.h"
+#include "framework/visuals/materials/dynamic_material.h"
+
+#include <utility>
 
 using namespace Engine;
 

@@ -6,6 +6,8 @@
 #include "engine/serialization/codecs.h"
 
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 using namespace Engine;
 

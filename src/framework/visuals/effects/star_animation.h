@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/visuals/namespaces.h"
-
 #include "engine/scene/component.h"
+#include "framework/visuals/namespaces.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,17 +1,23 @@
 #include "framework/visuals/materials/dynamic_material.h"
 
-#include "framework/visuals/materials/dynamic_shader_core.h"
-#include "framework/visuals/renderers/renderer_wrapper.h"
-#include "framework/visuals/renderers/renderer_wrapper_group.h"
-
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
+#include "framework/visuals/materials/dynamic_shader_core.h"
+#include "framework/visuals/renderers/renderer_wrapper.h"
+#include "framework/visuals/renderers/renderer_wrapper_group.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 using namespace Engine;
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/core/components/update_in_editor_core.h"
 #include "framework/visuals/materials/blend_mode_fast.h"
 #include "framework/visuals/renderers/i_renderer_wrapper.h"
-
-#include "engine/tween/tween.h"
 
 #include <limits>
 #include <memory>

@@ -3,6 +3,8 @@
 #include "framework/visuals/materials/material_wrappers.h"
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace Orvalis::Framework::Visuals::DynamicMaterial::Material::Core {
 

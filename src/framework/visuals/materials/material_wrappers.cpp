@@ -3,6 +3,7 @@
 #include "engine/core/enum_names.h"
 
 #include <map>
+#include <utility>
 
 using namespace Engine;
 

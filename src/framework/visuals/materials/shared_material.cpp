@@ -4,6 +4,7 @@
 #include "engine/core/globals.h"
 
 #include <array>
+#include <cstddef>
 
 using namespace Engine;
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/render/materials/material.h"
 #include "framework/visuals/materials/blend_mode_fast.h"
 
-#include "engine/render/materials/material.h"
-
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace Orvalis::Framework::Visuals::DynamicMaterial::Material::Core {
 

@@ -1,11 +1,10 @@
 #include "framework/visuals/renderers/any_renderer.h"
 
-#include "framework/visuals/materials/shared_material.h"
-
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "framework/visuals/materials/shared_material.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/visuals/namespaces.h"
-
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "framework/visuals/namespaces.h"
 
 #include <string>
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/visuals/renderers/renderer_wrapper.h"
-
 #include "engine/scene/component.h"
+#include "framework/visuals/renderers/renderer_wrapper.h"
 
 namespace Orvalis::Framework::Visuals {
 

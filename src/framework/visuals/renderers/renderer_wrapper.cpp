@@ -1,14 +1,16 @@
 #include "framework/visuals/renderers/renderer_wrapper.h"
 
-#include "framework/visuals/renderers/texture_helper.h"
-
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "framework/visuals/renderers/texture_helper.h"
+
+#include <fmt/format.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Engine;
 

@@ -3,6 +3,8 @@
 #include "framework/visuals/renderers/any_renderer.h"
 #include "framework/visuals/renderers/i_renderer_wrapper.h"
 
+#include <string>
+
 namespace Engine {
 class Sprite;
 }

@@ -1,12 +1,13 @@
 #include "framework/visuals/renderers/renderer_wrapper_group.h"
 
-#include "framework/core/extensions/object_extensions.h"
-#include "framework/visuals/renderers/texture_helper.h"
-
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "framework/core/extensions/object_extensions.h"
+#include "framework/visuals/renderers/texture_helper.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 

@@ -1,10 +1,5 @@
 #include "game/data/cloud/firebase_database_service.h"
 
-#include "game/data/cloud/firebase_utils.h"
-#include "game/data/cloud/json_builder.h"
-
-#include "framework/userdata/data_manager.h"
-
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
@@ -12,8 +7,12 @@
 #include "engine/platform/preferences.h"
 #include "engine/runtime/encoding/base64.h"
 #include "engine/serialization/codecs.h"
+#include "framework/userdata/data_manager.h"
+#include "game/data/cloud/firebase_utils.h"
+#include "game/data/cloud/json_builder.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 using namespace Engine;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "framework/core/services/time_service.h"
 #include "game/data/cloud/firebase_base_service.h"
 #include "game/data/cloud/firebase_user_data.h"
 #include "game/data/sign_in/sign_in_service.h"
-
-#include "framework/core/services/time_service.h"
-
 #include "outside/cloud/cloud.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 

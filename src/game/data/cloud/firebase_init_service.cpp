@@ -1,8 +1,7 @@
 #include "game/data/cloud/firebase_init_service.h"
 
-#include "outside/cloud/cloud.h"
-
 #include "engine/core/globals.h"
+#include "outside/cloud/cloud.h"
 
 using namespace Engine;
 using namespace Outside;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/data/cloud/firebase_base_service.h"
-
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/core/namespaces.h"
+#include "game/data/cloud/firebase_base_service.h"
 
 namespace Quenwick::User {
 

@@ -1,15 +1,16 @@
 #include "game/data/cloud/firebase_user_data_storage.h"
 
-#include "game/data/modules/shop_user_data.h"
-#include "game/data/user/user.h"
-
-#include "outside/sign_in/sign_in.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/core/waits.h"
 #include "engine/platform/preferences.h"
+#include "game/data/modules/shop_user_data.h"
+#include "game/data/user/user.h"
+#include "outside/sign_in/sign_in.h"
+
+#include <cstdint>
+#include <exception>
 
 using namespace Engine;
 using namespace Framework::Core;

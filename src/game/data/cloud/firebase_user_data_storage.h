@@ -1,11 +1,12 @@
 #pragma once
 
+#include "framework/core/services/id_service.h"
 #include "game/data/cloud/firebase_database_service.h"
 #include "game/data/user/user_data_local_storage.h"
 
-#include "framework/core/services/id_service.h"
-
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Quenwick::User {
 

@@ -1,12 +1,11 @@
 #include "game/data/modules/common_user_data.h"
 
+#include "engine/runtime/saturating.h"
+#include "engine/serialization/codecs.h"
 #include "game/channel_id.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/settings_manager.h"
-
-#include "engine/runtime/saturating.h"
-#include "engine/serialization/codecs.h"
 
 #include <algorithm>
 
@@ -59,8 +58,8 @@ void CommonUserData::AddLevel(int addition) {
     Messages::Publish(ChannelId::LEVEL_CHANGED, m_Level);
 }
 
-void CommonUserData::AddCoins(int64_t value) {
-    m_Coins = std::max<int64_t>(SaturatingAdd(m_Coins, value), 0);
+void CommonUserData::AddCoins(std::int64_t value) {
+    m_Coins = std::max<std::int64_t>(SaturatingAdd(m_Coins, value), 0);
     MarkAsDirty();
     Messages::Publish(ChannelId::CURRENCY_CHANGED);
 }
@@ -109,8 +108,8 @@ bool CommonUserData::CanUnlockNextSkin() const {
 std::optional<CommonUserData::Skin> CommonUserData::UnlockNextSkin() {
     if (!CanUnlockNextSkin())
         return std::nullopt;
-    const Skin skin = GetNextSkinToUnlock().value();
-    AddCoins(-int64_t{skin.Price});
+    Skin skin = GetNextSkinToUnlock().value();
+    AddCoins(-std::int64_t{skin.Price});
     AddUnlockedCharacters({skin.CharacterID});
     MarkAsDirty();
     return skin;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "framework/core/time/serializable_time.h"
+#include "framework/userdata/data_module_loader.h"
 #include "game/data/modules/user_update_tier.h"
 #include "game/data/settings/player_character_settings.h"
 
-#include "framework/core/time/serializable_time.h"
-#include "framework/userdata/data_module_loader.h"
-
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,9 +37,9 @@ public:
 
     /// The levels won, which is also the index of the next one. Neither this nor the coins go below 0 or overflow.
     int Level() const { return m_Level; }
-    int64_t Coins() const { return m_Coins; }
+    std::int64_t Coins() const { return m_Coins; }
     void AddLevel(int addition);
-    void AddCoins(int64_t value);
+    void AddCoins(std::int64_t value);
     ::Settings::LevelSettingsID GetCurrentLevelID() const;
 
     /// In the order of unlocking.
@@ -88,7 +89,7 @@ private:
     bool m_AudioMuteAll = false;
     bool m_SoundsMuteAll = false;
     int m_Level = 0;
-    int64_t m_Coins = 0;
+    std::int64_t m_Coins = 0;
     std::vector<CharacterID> m_UnlockedCharacterIDs;
     CharacterID m_CurrentCharacterID;
     std::array<std::shared_ptr<UserUpdateTier>, 3> m_AllUpdateTiers = {

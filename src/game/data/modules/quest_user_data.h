@@ -1,11 +1,13 @@
 #pragma once
 
-#include "game/monetisation/quests/quest.h"
-
 #include "framework/cryptovalues/masked_values.h"
 #include "framework/userdata/data_module_loader.h"
+#include "game/monetisation/quests/quest.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Quenwick::User::DataModules {
@@ -60,8 +62,8 @@ private:
         Framework::CryptoValues::Runtime::CDateTime TimeToRefresh;
     };
 
-    PeriodList& List(QuestPeriod period) { return m_Lists[static_cast<size_t>(period)]; }
-    const PeriodList& List(QuestPeriod period) const { return m_Lists[static_cast<size_t>(period)]; }
+    PeriodList& List(QuestPeriod period) { return m_Lists[static_cast<std::size_t>(period)]; }
+    const PeriodList& List(QuestPeriod period) const { return m_Lists[static_cast<std::size_t>(period)]; }
 
     std::array<PeriodList, 3> m_Lists;
     int m_Ids = 0;

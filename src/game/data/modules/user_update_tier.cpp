@@ -1,11 +1,11 @@
 #include "game/data/modules/user_update_tier.h"
 
-#include "game/data/modules/common_user_data.h"
-
 #include "engine/runtime/saturating.h"
 #include "engine/serialization/codecs.h"
+#include "game/data/modules/common_user_data.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace Engine;
 using namespace Settings;
@@ -42,7 +42,7 @@ bool UserUpdateTier::BuyNextTier(bool payForTier) {
         return false;
 
     if (payForTier)
-        m_UserCommonData->AddCoins(-int64_t{GetNextTier().Cost});
+        m_UserCommonData->AddCoins(-std::int64_t{GetNextTier().Cost});
     ++m_CurrentTierIndex;
     m_TempTierAddition = std::max(m_UpdateTiers.TempBoostTiersOnUpdate(), 0);
     m_UserCommonData->ReportUnlockedUpgradeTier(*this);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/data/settings/update_tiers.h"
-
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "game/data/settings/update_tiers.h"
 
 namespace Quenwick::User::DataModules {
 

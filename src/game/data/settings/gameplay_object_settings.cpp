@@ -2,6 +2,8 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <stdexcept>
+
 using namespace Engine;
 
 namespace Settings {

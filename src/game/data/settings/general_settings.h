@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/data/settings/player_character_settings.h"
-#include "game/data/settings/update_tiers.h"
-
 #include "framework/core/time/serializable_time.h"
 #include "framework/gameloop/scene_settings.h"
+#include "game/data/settings/player_character_settings.h"
+#include "game/data/settings/update_tiers.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,9 @@
 #include "engine/serialization/codecs.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using namespace Quenwick::Settings;

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/math/math.h"
+#include "framework/core/math/weight_randomizer.h"
 #include "game/data/settings/enemy_settings.h"
 #include "game/data/settings/gameplay_object_settings.h"
-
-#include "framework/core/math/weight_randomizer.h"
-
-#include "engine/math/math.h"
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "framework/audio/audio_action_settings_id.h"
 #include "game/data/settings/level_theme_settings.h"
 
-#include "framework/audio/audio_action_settings_id.h"
+#include <string>
 
 namespace Engine {
 class Sprite;

@@ -1,5 +1,6 @@
 #include "game/data/settings/screen_settings.h"
 
+#include "engine/serialization/codecs.h"
 #include "game/gui/dialogs/exit_screen.h"
 #include "game/gui/dialogs/no_internet_screen.h"
 #include "game/gui/dialogs/ok_dialog_screen.h"
@@ -19,8 +20,6 @@
 #include "game/gui/shop/shop_screen.h"
 #include "game/gui/skins/skin_selection_screen.h"
 #include "game/shell/debug/service_key_view.h"
-
-#include "engine/serialization/codecs.h"
 
 using namespace Engine;
 

@@ -4,6 +4,7 @@
 #include "framework/screens/holder/screen_loader.h"
 #include "framework/settings/setting_object.h"
 
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 

@@ -1,5 +1,8 @@
 #include "game/data/settings/settings_manager.h"
 
+#include "framework/audio/audio_system_settings.h"
+#include "framework/cryptovalues/crypto_core.h"
+#include "framework/tutorials/tutorial_settings.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/screen_settings.h"
@@ -10,10 +13,6 @@
 #include "game/monetisation/purchasing/product_settings_collection.h"
 #include "game/monetisation/quests/goal_open_quest_screen.h"
 #include "game/monetisation/quests/quest_settings.h"
-
-#include "framework/audio/audio_system_settings.h"
-#include "framework/cryptovalues/crypto_core.h"
-#include "framework/tutorials/tutorial_settings.h"
 
 using namespace Demo::Purchasing;
 using namespace Orvalis::Game::Analytics;

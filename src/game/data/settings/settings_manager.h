@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/globals.h"
 #include "framework/settings/base_settings_manager.h"
 
-#include "engine/core/globals.h"
+#include <string>
 
 namespace Demo::Purchasing {
 class ProductSettingsCollection;

@@ -1,5 +1,7 @@
 #include "game/data/sign_in/default_sign_in_service.h"
 
+#include <string>
+
 using namespace Engine;
 using namespace Framework::Core;
 

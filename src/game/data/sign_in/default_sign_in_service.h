@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/data/sign_in/sign_in_service.h"
-
 #include "framework/core/services/id_service.h"
+#include "game/data/sign_in/sign_in_service.h"
 
 namespace Quenwick::User {
 

@@ -3,6 +3,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 
+#include <string>
 #include <utility>
 
 using namespace Engine;

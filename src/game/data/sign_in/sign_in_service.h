@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/core/delegate.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/core/namespaces.h"
-
-#include "engine/core/delegate.h"
 
 #include <string>
 

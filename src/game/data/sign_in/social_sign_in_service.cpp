@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 
+#include <string>
 #include <utility>
 
 using namespace Engine;

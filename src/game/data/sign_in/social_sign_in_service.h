@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/data/sign_in/sign_in_service.h"
-
 #include "outside/sign_in/sign_in.h"
 
 namespace Quenwick::User {

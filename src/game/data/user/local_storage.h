@@ -2,9 +2,11 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <concepts>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// One file for each ID, in the folder "LocalStorage" of the data folder. A refusal by the system is thrown.
 namespace Quenwick::User::LocalStorage {

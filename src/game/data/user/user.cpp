@@ -1,13 +1,14 @@
 #include "game/data/user/user.h"
 
-#include "game/data/modules/common_user_data.h"
-#include "game/data/settings/general_settings.h"
-#include "game/data/settings/settings_manager.h"
-
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/data/modules/common_user_data.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

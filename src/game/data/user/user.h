@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/data/user/user_data.h"
-
+#include "engine/scene/component.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/core/namespaces.h"
+#include "game/data/user/user_data.h"
 
-#include "engine/scene/component.h"
+#include <memory>
 
 namespace Quenwick::User {
 

@@ -2,6 +2,10 @@
 
 #include "game/data/user/user_data_storage.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace Quenwick::User {
 
 namespace DataModules {

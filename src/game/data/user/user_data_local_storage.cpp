@@ -1,13 +1,19 @@
 #include "game/data/user/user_data_local_storage.h"
 
-#include "game/data/user/local_storage.h"
-
 #include "engine/core/log.h"
 #include "engine/runtime/file.h"
 #include "engine/runtime/format_error.h"
+#include "game/data/user/local_storage.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 using namespace Engine;
 using namespace Quenwick::User::DataModules;
@@ -36,7 +42,7 @@ std::vector<std::string> ReadLines() {
 void LoadLines(IUserDataSave& userDataSave, const std::vector<std::string>& lines) {
     ModuleTexts modules;
     for (const std::string& line : lines) {
-        const size_t separator = line.find(kKeySeparator);
+        const std::size_t separator = line.find(kKeySeparator);
         if (separator == std::string::npos)
             throw FormatError("A line has no key");
         const std::string key = line.substr(0, separator);
@@ -90,7 +96,7 @@ void UserDataLocalStorage::Save(IUserDataSave& userDataSave, bool force) {
 
     std::string text;
     for (const auto& [key, data] : modules)
-        text += key + kKeySeparator + data + '\n';
+        text += fmt::format("{}{}{}\n", key, kKeySeparator, data);
     m_WriteIsOwed = true;
     LocalStorage::Save(kFileId, text);
     m_WriteIsOwed = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "framework/userdata/data_manager.h"
 
-#include "engine/core/task.h"
+#include <string>
+#include <string_view>
 
 namespace Quenwick::User {
 

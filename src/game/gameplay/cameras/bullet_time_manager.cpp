@@ -4,6 +4,8 @@
 #include "engine/serialization/codecs.h"
 #include "framework/core/time/time_scaler.h"
 
+#include <cmath>
+
 using namespace Engine;
 using namespace Framework::Core;
 

@@ -6,6 +6,9 @@
 #include "engine/tween/tweens.h"
 #include "game/channel_id.h"
 
+#include <cmath>
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 class Animator;

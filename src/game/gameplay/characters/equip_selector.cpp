@@ -5,6 +5,8 @@
 #include "engine/serialization/codecs.h"
 #include "framework/core/extensions/list_extensions.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 

@@ -6,6 +6,7 @@
 #include "framework/core/messaging/messages.h"
 #include "game/channel_id.h"
 
+#include <string_view>
 #include <utility>
 
 using namespace Engine;

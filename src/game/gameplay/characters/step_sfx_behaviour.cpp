@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/serialization/codecs.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace Gameplay {

@@ -13,6 +13,9 @@
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
 
+#include <cmath>
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 using namespace Utils::ExtensionsUtils;

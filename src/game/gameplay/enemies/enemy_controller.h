@@ -10,6 +10,7 @@
 #include "game/gameplay/enemies/enemy_ragdoll.h"
 #include "game/gameplay/enemies/enemy_state.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {

@@ -10,6 +10,9 @@
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Engine;
 using namespace Framework::Core;
 using namespace Utils::ExtensionsUtils;

@@ -4,6 +4,7 @@
 #include "game/gameplay/enemies/enemy_state.h"
 #include "game/gameplay/run/gameplay_state_listener.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Gameplay {

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace Engine;

@@ -21,6 +21,9 @@
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gameplay/scenery/scenery_trigger.h"
 
+#include <cmath>
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 using Quenwick::Settings::SettingsManager;
@@ -115,7 +118,8 @@ Task<> LevelDirector::SetupLevel() {
 }
 
 void LevelDirector::SetupTargetPlatformsMultiplier() {
-    const int boughtTiers = m_User->Data()->CommonData->MaxMultiplierTier()->GetCurrentTierIndex(/*includingTempAddition=*/false);
+    const int boughtTiers =
+        m_User->Data()->CommonData->MaxMultiplierTier()->GetCurrentTierIndex(/*includingTempAddition=*/false);
     m_LevelGenerator->SetupTargetPlatformsMultiplier(boughtTiers);
 }
 
@@ -239,7 +243,8 @@ float LevelDirector::ThrowDistance() const {
         m_LevelGenerator->PlatformSpawner()->PlatformSize() * static_cast<float>(general->FinalPlatformsCount);
     const float reach = rowLength + m_LevelDimensions.FinalGuyStandingOffset - m_LevelDimensions.FinalGuyFlyEndOffset;
 
-    const float kickForce = m_User->Data()->CommonData->KickForceTier()->GetCurrentTier(/*includingTempAddition=*/true).Value;
+    const float kickForce =
+        m_User->Data()->CommonData->KickForceTier()->GetCurrentTier(/*includingTempAddition=*/true).Value;
     const float nearest = reach * general->MinFinalThrowDistanceDelta;
     const float farthest = reach * LerpUnclamped(general->MaxFinalThrowNoBonusDistanceDelta, 1.0f, kickForce);
 

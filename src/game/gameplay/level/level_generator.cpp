@@ -11,7 +11,12 @@
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/road_generator.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

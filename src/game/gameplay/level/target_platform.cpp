@@ -10,6 +10,9 @@
 #include "engine/tween/tweens.h"
 #include "framework/core/extensions/tween_extensions.h"
 
+#include <string>
+#include <string_view>
+
 using namespace Engine;
 
 namespace Gameplay {

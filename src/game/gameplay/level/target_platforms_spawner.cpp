@@ -8,6 +8,8 @@
 #include "game/data/settings/settings_manager.h"
 #include "game/gameplay/level/target_platform.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 using namespace Engine;

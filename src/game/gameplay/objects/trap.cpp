@@ -3,6 +3,8 @@
 #include "engine/serialization/codecs.h"
 #include "game/gameplay/player/player_controller.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 

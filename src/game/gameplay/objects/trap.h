@@ -3,6 +3,8 @@
 #include "framework/audio/audio_action_settings_id.h"
 #include "game/gameplay/objects/triggered_object.h"
 
+#include <memory>
+
 namespace Gameplay {
 
 /// Kills every character that touches it; the player only once a level, so that a continue leads past it.

@@ -5,6 +5,8 @@
 #include "engine/serialization/codecs.h"
 #include "framework/core/extensions/math_extensions.h"
 
+#include <cmath>
+
 using namespace Engine;
 using namespace Utils::ExtensionsUtils;
 

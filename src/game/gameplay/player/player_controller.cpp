@@ -15,6 +15,8 @@
 #include "game/gameplay/enemies/enemy_director.h"
 #include "game/gameplay/run/gameplay_director.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -113,7 +115,8 @@ void PlayerController::SetState(PlayerState state) {
         if (m_PlayerState == PlayerState::Dead)
             m_AnimationManager->Reset();
         SetColliderEnabled(true);
-        const float tierValue = m_User->Data()->CommonData->RunSpeedTier()->GetCurrentTier(/*includingTempAddition=*/true).Value;
+        const float tierValue =
+            m_User->Data()->CommonData->RunSpeedTier()->GetCurrentTier(/*includingTempAddition=*/true).Value;
         m_SpeedUpgradeBonus = tierValue * SettingsManager::GeneralSettings()->MaxSpeedUpgradeBonus;
     }
     m_PlayerState = state;

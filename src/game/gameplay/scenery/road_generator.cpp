@@ -4,7 +4,9 @@
 #include "engine/scene/instantiate.h"
 #include "engine/serialization/codecs.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 

@@ -6,6 +6,9 @@
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace Engine;
 
 namespace Gameplay {

@@ -2,6 +2,8 @@
 
 #include "framework/tutorials/tutorial_settings.h"
 
+#include <memory>
+
 namespace Orvalis::Framework::Screens::Core {
 class IScreenHolder;
 }

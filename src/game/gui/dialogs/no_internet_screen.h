@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/gui/sliding_screen.h"
-
 #include "framework/core/dependencies/lifecycle.h"
+#include "game/gui/sliding_screen.h"
 
 namespace Gui::Screens {
 

@@ -1,9 +1,8 @@
 #include "game/gui/dialogs/ok_dialog_screen.h"
 
-#include "framework/core/extensions/ui_extensions.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/gui/sliding_screen.h"
-
 #include "framework/screens/text_helper.h"
+#include "game/gui/sliding_screen.h"
 
 #include <string>
 

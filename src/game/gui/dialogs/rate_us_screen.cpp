@@ -1,13 +1,12 @@
 #include "game/gui/dialogs/rate_us_screen.h"
 
-#include "game/channel_id.h"
-
 #include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/channel_id.h"
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -5,7 +5,8 @@
 
 namespace Gui::Screens {
 
-class RestartScreen final : public Framework::Screens::ScreenView<RestartScreen>, public Framework::Core::IInitializable<> {
+class RestartScreen final : public Framework::Screens::ScreenView<RestartScreen>,
+                            public Framework::Core::IInitializable<> {
 public:
     void Initialize(Engine::Ref<Framework::Core::IContext>) override {}
     void DeInitialize() override {}

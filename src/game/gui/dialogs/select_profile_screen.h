@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/data/user/user.h"
-
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen.h"
+#include "game/data/user/user.h"
 
 namespace Engine {
 class Button;

@@ -1,5 +1,11 @@
 #include "game/gui/menus/main_menu_screen.h"
 
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/runtime/format.h"
+#include "engine/serialization/codecs.h"
+#include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
 #include "game/channel_id.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/user/user.h"
@@ -10,12 +16,9 @@
 #include "game/monetisation/ads/i_ads_service.h"
 #include "game/shell/scenes/game_scene_service.h"
 
-#include "engine/core/enum_names.h"
-#include "engine/core/log.h"
-#include "engine/runtime/format.h"
-#include "engine/serialization/codecs.h"
-#include "engine/ui/controls/button.h"
-#include "framework/core/extensions/ui_extensions.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 using namespace Engine;
 using namespace Framework::Core;

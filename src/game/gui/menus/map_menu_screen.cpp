@@ -1,10 +1,9 @@
 #include "game/gui/menus/map_menu_screen.h"
 
-#include "game/shell/scenes/game_scene_service.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/shell/scenes/game_scene_service.h"
 
 using namespace Engine;
 

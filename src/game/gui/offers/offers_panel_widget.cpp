@@ -1,11 +1,10 @@
 #include "game/gui/offers/offers_panel_widget.h"
 
+#include "engine/scene/game_object.h"
 #include "game/channel_id.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/monetisation/offers/special_offer_manager.h"
 #include "game/monetisation/purchasing/product_settings_collection.h"
-
-#include "engine/scene/game_object.h"
 
 using namespace Demo::SpecialOffers;
 using namespace Engine;

@@ -1,10 +1,9 @@
 #include "game/gui/offers/offerwall_reward_screen.h"
 
-#include "game/monetisation/offerwall/ads_offerwall_credits_service.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/monetisation/offerwall/ads_offerwall_credits_service.h"
 
 #include <fmt/format.h>
 

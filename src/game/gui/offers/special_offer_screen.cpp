@@ -1,10 +1,11 @@
 #include "game/gui/offers/special_offer_screen.h"
 
-#include "game/monetisation/offers/special_offer_manager.h"
-
 #include "engine/core/waits.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
+#include "game/monetisation/offers/special_offer_manager.h"
+
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -3,6 +3,8 @@
 #include "game/gui/offers/special_offer_widget.h"
 #include "game/gui/sliding_screen.h"
 
+#include <memory>
+
 namespace Demo::SpecialOffers {
 class ISpecialOfferManager;
 }

@@ -1,14 +1,14 @@
 #include "game/gui/offers/special_offer_widget.h"
 
+#include "engine/serialization/codecs.h"
+#include "engine/ui/controls/button.h"
+#include "framework/core/extensions/ui_extensions.h"
+#include "framework/core/time/time_extension.h"
 #include "game/gui/shop/show_price.h"
 #include "game/monetisation/offers/special_offer_settings.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
 
-#include "framework/core/time/time_extension.h"
-
-#include "engine/serialization/codecs.h"
-#include "engine/ui/controls/button.h"
-#include "framework/core/extensions/ui_extensions.h"
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/monetisation/offers/special_offer.h"
-
+#include "engine/core/event.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 #include "framework/screens/text_helper.h"
-
-#include "engine/core/event.h"
+#include "game/monetisation/offers/special_offer.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Button;

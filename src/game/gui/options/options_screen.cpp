@@ -1,17 +1,17 @@
 #include "game/gui/options/options_screen.h"
 
-#include "game/gui/options/velmor_toggle_widget.h"
-#include "game/shell/debug/debug_service.h"
-#include "game/shell/debug/service_key_view.h"
-
 #include "engine/platform/localization.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/gui/options/velmor_toggle_widget.h"
+#include "game/shell/debug/debug_service.h"
+#include "game/shell/debug/service_key_view.h"
 
 #include <algorithm>
+#include <cstddef>
 
 using namespace Engine;
 using namespace Framework::Core;

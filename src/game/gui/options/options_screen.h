@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/screens/text_helper.h"
 #include "game/data/user/user.h"
 #include "game/gui/sliding_screen.h"
-
-#include "framework/screens/text_helper.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,10 @@
 #include "game/gui/options/velmor_toggle_widget.h"
 
-#include "framework/core/extensions/ui_extensions.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/ui_extensions.h"
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "framework/core/dependencies/lifecycle.h"
-#include "framework/screens/screen_widget.h"
-
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
+#include "framework/core/dependencies/lifecycle.h"
+#include "framework/screens/screen_widget.h"
 
 #include <vector>
 
 namespace Engine {
 class Button;
 class Image;
-}
+} // namespace Engine
 
 namespace Orvalis::Game::Gui {
 

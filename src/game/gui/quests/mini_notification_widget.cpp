@@ -3,6 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 
+#include <string>
+
 using namespace Engine;
 using namespace Framework::Core;
 using Orvalis::Game::Notifications::MiniNotificationService;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/monetisation/notifications/mini_notification_service.h"
-
 #include "framework/screens/screen_widget.h"
 #include "framework/screens/text_helper.h"
+#include "game/monetisation/notifications/mini_notification_service.h"
 
 #include <optional>
 #include <vector>

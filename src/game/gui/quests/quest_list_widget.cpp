@@ -3,6 +3,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 
+#include <cstddef>
+#include <iterator>
+
 using namespace Engine;
 using namespace Framework::Core;
 

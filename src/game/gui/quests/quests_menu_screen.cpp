@@ -1,11 +1,5 @@
 #include "game/gui/quests/quests_menu_screen.h"
 
-#include "game/channel_id.h"
-#include "game/data/user/user.h"
-#include "game/gui/quests/quest_list_widget.h"
-
-#include "framework/core/time/time_extension.h"
-
 #include "engine/core/enum_names.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
@@ -13,8 +7,14 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "framework/core/time/time_extension.h"
+#include "game/channel_id.h"
+#include "game/data/user/user.h"
+#include "game/gui/quests/quest_list_widget.h"
 
 #include <fmt/format.h>
+
+#include <string>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/data/modules/quest_user_data.h"
-#include "game/gui/sliding_screen.h"
-
 #include "framework/core/services/time_service.h"
 #include "framework/screens/text_helper.h"
+#include "game/data/modules/quest_user_data.h"
+#include "game/gui/sliding_screen.h"
 
 #include <array>
 

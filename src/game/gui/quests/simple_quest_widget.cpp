@@ -1,16 +1,20 @@
 #include "game/gui/quests/simple_quest_widget.h"
 
-#include "game/gui/dialogs/ok_dialog_screen.h"
-#include "game/gui/widgets/currency_widget.h"
-#include "game/monetisation/ads/i_ads_service.h"
-#include "game/monetisation/quests/quest_system.h"
-
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/gui/dialogs/ok_dialog_screen.h"
+#include "game/gui/widgets/currency_widget.h"
+#include "game/monetisation/ads/i_ads_service.h"
+#include "game/monetisation/quests/quest_system.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

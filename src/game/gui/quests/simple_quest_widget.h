@@ -4,6 +4,7 @@
 #include "framework/screens/screen_widget.h"
 #include "framework/screens/text_helper.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {

@@ -1,11 +1,9 @@
 #include "game/gui/run/combo_meter.h"
 
-#include "game/gameplay/enemies/enemy_director.h"
-
-#include "framework/core/dependencies/locator.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
+#include "framework/core/dependencies/locator.h"
+#include "game/gameplay/enemies/enemy_director.h"
 
 using namespace Engine;
 using namespace Framework::Core;

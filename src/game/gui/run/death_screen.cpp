@@ -1,18 +1,18 @@
 #include "game/gui/run/death_screen.h"
 
-#include "game/data/settings/general_settings.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/gui/run/countdown_timer_widget.h"
-#include "game/monetisation/ads/i_ads_service.h"
-
-#include "framework/core/dependencies/locator.h"
-
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/dependencies/locator.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/gui/run/countdown_timer_widget.h"
+#include "game/monetisation/ads/i_ads_service.h"
+
+#include <string>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/audio/audio_action_settings_id.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen.h"
-
-#include "engine/tween/tween.h"
 
 namespace Engine {
 class Button;

@@ -1,13 +1,11 @@
 #include "game/gui/run/game_screen.h"
 
-#include "game/gameplay/enemies/enemy_director.h"
-#include "game/gui/run/combo_meter.h"
-
-#include "framework/core/dependencies/locator.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/dependencies/locator.h"
+#include "game/gameplay/enemies/enemy_director.h"
+#include "game/gui/run/combo_meter.h"
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen.h"
-
-#include "engine/tween/tween.h"
 
 namespace Engine {
 class Button;

@@ -4,8 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 
-#include <stdexcept>
-
 using namespace Engine;
 
 namespace Orvalis::Gui::Widgets {

@@ -5,10 +5,11 @@
 #include "engine/serialization/codecs.h"
 #include "game/gui/run/reward_meter_area.h"
 
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 
 using namespace Engine;
-
 
 namespace Gui::Widgets {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/gameplay/run/run_statistics.h"
-
 #include "framework/audio/audio_action_settings_id.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen.h"
 #include "framework/screens/text_helper.h"
+#include "game/gameplay/run/run_statistics.h"
 
 namespace Engine {
 class Button;

@@ -1,11 +1,10 @@
 #include "game/gui/shop/product_purchased_screen.h"
 
-#include "game/gui/widgets/currency_widget.h"
-#include "game/monetisation/purchasing/shop_product_settings.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/gui/widgets/currency_widget.h"
+#include "game/monetisation/purchasing/shop_product_settings.h"
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,16 +1,14 @@
 #include "game/gui/shop/shop_product_widget.h"
 
-#include "game/channel_id.h"
-#include "game/gui/shop/show_price.h"
-#include "game/monetisation/purchasing/purchasing_service.h"
-
-#include "framework/core/loading/asset_load_extensions.h"
-
 #include "engine/render/textures/sprite.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "framework/core/loading/asset_load_extensions.h"
+#include "game/channel_id.h"
+#include "game/gui/shop/show_price.h"
+#include "game/monetisation/purchasing/purchasing_service.h"
 
 using namespace Demo::Purchasing;
 using namespace Engine;

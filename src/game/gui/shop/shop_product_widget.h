@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/monetisation/purchasing/shop_product_settings.h"
-
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 #include "framework/screens/text_helper.h"
+#include "game/monetisation/purchasing/shop_product_settings.h"
 
 namespace Engine {
 class Button;
 class Image;
-}
+} // namespace Engine
 
 namespace Demo::Purchasing {
 class PurchasingService;

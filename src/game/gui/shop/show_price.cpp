@@ -1,8 +1,7 @@
 #include "game/gui/shop/show_price.h"
 
-#include "game/monetisation/purchasing/purchasing_service.h"
-
 #include "engine/ui/controls/button.h"
+#include "game/monetisation/purchasing/purchasing_service.h"
 
 using namespace Demo::Purchasing;
 using namespace Engine;

@@ -1,7 +1,5 @@
 #include "game/gui/skins/skin_button_widget.h"
 
-#include "framework/core/extensions/tween_extensions.h"
-
 #include "engine/particles/particle_system.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/extensions/tween_extensions.h"
 #include "framework/core/extensions/ui_extensions.h"
 
 #include <utility>

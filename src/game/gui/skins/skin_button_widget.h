@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/data/settings/player_character_settings.h"
-
+#include "engine/core/delegate.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
+#include "game/data/settings/player_character_settings.h"
 
-#include "engine/core/delegate.h"
+#include <utility>
 
 namespace Engine {
 class Button;

@@ -1,5 +1,12 @@
 #include "game/gui/skins/skin_selection_screen.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/serialization/codecs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+#include "framework/core/extensions/tween_extensions.h"
+#include "framework/core/extensions/ui_extensions.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
@@ -9,16 +16,8 @@
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gui/skins/skin_button_widget.h"
 
-#include "framework/core/extensions/tween_extensions.h"
-
-#include "engine/scene/game_object.h"
-#include "engine/serialization/codecs.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/text.h"
-#include "framework/core/extensions/ui_extensions.h"
-
 #include <algorithm>
+#include <string>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/data/settings/player_character_settings.h"
-
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen.h"
+#include "game/data/settings/player_character_settings.h"
 
 #include <vector>
 

@@ -1,20 +1,18 @@
 #include "game/gui/upgrades/update_tier_widget.h"
 
-#include "game/channel_id.h"
-#include "game/data/settings/general_settings.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/data/user/user.h"
-#include "game/monetisation/ads/i_ads_service.h"
-
-#include "framework/core/dependencies/locator.h"
-
 #include "engine/animation/clip_animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/dependencies/locator.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/channel_id.h"
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/user.h"
+#include "game/monetisation/ads/i_ads_service.h"
 
 using namespace Engine;
 using namespace Framework::Core;

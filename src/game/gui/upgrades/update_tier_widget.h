@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/data/modules/common_user_data.h"
-
 #include "framework/audio/audio_action_settings_id.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 #include "framework/screens/text_helper.h"
+#include "game/data/modules/common_user_data.h"
 
 #include <vector>
 

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Gui::Widgets {

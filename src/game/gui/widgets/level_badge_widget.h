@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
-
-#include "engine/math/color.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/rect_transform.h"
 #include "framework/jobs/job.h"
 
-#include "engine/scene/rect_transform.h"
-
+#include <utility>
 #include <vector>
 
 namespace Engine {

@@ -1,8 +1,7 @@
 #include "game/gui/widgets/progress_bar_widget.h"
 
-#include "framework/core/extensions/tween_extensions.h"
-
 #include "engine/tween/tweens.h"
+#include "framework/core/extensions/tween_extensions.h"
 
 using namespace Engine;
 

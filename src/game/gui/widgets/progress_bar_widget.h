@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/gui/widgets/progress_bar.h"
-
 #include "framework/screens/screen_widget.h"
+#include "game/gui/widgets/progress_bar.h"
 
 namespace Orvalis::Game::Gui::Widget {
 

@@ -1,10 +1,9 @@
 #include "game/gui/widgets/user_coins_widget.h"
 
-#include "game/channel_id.h"
-#include "game/data/modules/common_user_data.h"
-
 #include "engine/serialization/codecs.h"
 #include "engine/ui/image.h"
+#include "game/channel_id.h"
+#include "game/data/modules/common_user_data.h"
 
 using namespace Engine;
 using namespace Framework::Core;

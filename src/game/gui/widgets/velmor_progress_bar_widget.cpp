@@ -1,14 +1,13 @@
 #include "game/gui/widgets/velmor_progress_bar_widget.h"
 
+#include "engine/scene/instantiate.h"
+#include "engine/serialization/codecs.h"
+#include "engine/ui/image.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/gui/widgets/level_badge_widget.h"
 #include "game/gui/widgets/rect_mask_2d_advanced.h"
-
-#include "engine/scene/instantiate.h"
-#include "engine/serialization/codecs.h"
-#include "engine/ui/image.h"
 
 #include <fmt/format.h>
 
@@ -65,8 +64,7 @@ void VelmorProgressBarWidget::CleanUpBar() {
 
 void VelmorProgressBarWidget::OnShow(bool /*isOnTop*/) {
     const auto [levelIndex, levelCount, worldIndex] =
-        SettingsManager::LevelSettings()->GetLevelIndexAndCount(
-            m_User->Data()->CommonData->Level());
+        SettingsManager::LevelSettings()->GetLevelIndexAndCount(m_User->Data()->CommonData->Level());
     m_WorldIndexText->SetNumber(worldIndex + 1);
     SetupLevels(levelCount, levelIndex);
 }

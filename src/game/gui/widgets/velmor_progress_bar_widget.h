@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/data/user/user.h"
-
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/screens/screen_widget.h"
 #include "framework/screens/text_helper.h"
+#include "game/data/user/user.h"
 
 #include <vector>
 

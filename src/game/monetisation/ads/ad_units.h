@@ -2,6 +2,8 @@
 
 #include "game/monetisation/ads/ad_unit.h"
 
+#include <string>
+
 namespace Orvalis::Game::Ads {
 
 class AdsService;

@@ -1,11 +1,10 @@
 #include "game/monetisation/ads/ads_service.h"
 
+#include "framework/core/dependencies/locator.h"
+#include "framework/core/services/id_service.h"
 #include "game/monetisation/ads/ad_units.h"
 #include "game/monetisation/ads/ads_settings.h"
 #include "game/monetisation/ads/i_ads_sdk_implementation.h"
-
-#include "framework/core/dependencies/locator.h"
-#include "framework/core/services/id_service.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/monetisation/ads/i_ads_service.h"
-
 #include "engine/core/event.h"
+#include "game/monetisation/ads/i_ads_service.h"
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 

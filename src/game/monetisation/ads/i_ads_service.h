@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/monetisation/ads/ad_types.h"
-
 #include "framework/core/dependencies/lifecycle.h"
+#include "game/monetisation/ads/ad_types.h"
 
 #include <string>
 

@@ -1,8 +1,7 @@
 #include "game/monetisation/ads/iron_source_ads_implementation.h"
 
-#include "outside/ads/ad_mediation.h"
-
 #include "engine/core/globals.h"
+#include "outside/ads/ad_mediation.h"
 
 #include <utility>
 

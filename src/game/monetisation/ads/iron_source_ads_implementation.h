@@ -3,6 +3,8 @@
 #include "game/monetisation/ads/i_ads_sdk_implementation.h"
 
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Outside {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/monetisation/analytics/parameter_table.h"
-
 #include "framework/core/dependencies/context.h"
+#include "game/monetisation/analytics/parameter_table.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvalis::Game::Analytics {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/runtime/guid.h"
+#include "framework/core/services/id_service.h"
 #include "game/monetisation/analytics/analytics_backend.h"
 
-#include "framework/core/services/id_service.h"
-
-#include "engine/runtime/guid.h"
+#include <memory>
+#include <string>
 
 namespace Orvalis::Game::Analytics {
 

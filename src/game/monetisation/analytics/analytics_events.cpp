@@ -1,11 +1,10 @@
 #include "game/monetisation/analytics/analytics_events.h"
 
+#include "engine/core/enum_names.h"
 #include "game/channel_id.h"
 #include "game/gameplay/run/run_statistics.h"
 #include "game/monetisation/ads/ads_service.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
-
-#include "engine/core/enum_names.h"
 
 using namespace Demo::Purchasing;
 using namespace Engine;

@@ -3,6 +3,8 @@
 #include "game/monetisation/ads/ad_types.h"
 #include "game/monetisation/analytics/analytics_service.h"
 
+#include <string>
+
 namespace Demo::Purchasing {
 class PurchasingService;
 struct ProductPurchase;

@@ -3,6 +3,7 @@
 #include "game/monetisation/analytics/analytics_service_base.h"
 
 #include <map>
+#include <string>
 
 namespace Quenwick::User {
 class User;

@@ -3,6 +3,8 @@
 #include "game/monetisation/analytics/analytics_backend_service.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvalis::Game::Analytics {

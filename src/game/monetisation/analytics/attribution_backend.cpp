@@ -1,8 +1,7 @@
 #include "game/monetisation/analytics/attribution_backend.h"
 
-#include "game/data/settings/settings_manager.h"
-
 #include "engine/core/globals.h"
+#include "game/data/settings/settings_manager.h"
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/core/services/id_service.h"
 #include "game/monetisation/analytics/analytics_backend.h"
 #include "game/monetisation/analytics/analytics_settings.h"
-
-#include "framework/core/services/id_service.h"
-
 #include "outside/analytics/attribution.h"
+
+#include <string>
 
 namespace Orvalis::Game::Analytics {
 

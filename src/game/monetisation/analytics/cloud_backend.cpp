@@ -1,13 +1,15 @@
 #include "game/monetisation/analytics/cloud_backend.h"
 
-#include "game/data/cloud/firebase_init_service.h"
-
-#include "outside/analytics/cloud_analytics.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
+#include "game/data/cloud/firebase_init_service.h"
+#include "outside/analytics/cloud_analytics.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "framework/core/services/id_service.h"
 #include "game/monetisation/analytics/analytics_backend.h"
 
-#include "framework/core/services/id_service.h"
+#include <string>
 
 namespace Quenwick::User {
 class FirebaseInitService;

@@ -3,6 +3,7 @@
 #include "engine/runtime/format.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvalis::Game::Analytics {
 namespace {

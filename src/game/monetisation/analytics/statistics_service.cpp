@@ -1,12 +1,11 @@
 #include "game/monetisation/analytics/statistics_service.h"
 
+#include "engine/math/math.h"
+#include "engine/runtime/saturating.h"
 #include "game/channel_id.h"
 #include "game/data/modules/statistic_data.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/analytics/analytics_backend_service.h"
-
-#include "engine/math/math.h"
-#include "engine/runtime/saturating.h"
 
 #include <utility>
 

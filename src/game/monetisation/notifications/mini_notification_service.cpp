@@ -1,13 +1,12 @@
 #include "game/monetisation/notifications/mini_notification_service.h"
 
+#include "engine/core/log.h"
+#include "engine/core/waits.h"
 #include "game/data/modules/mini_notifications_data.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/notifications/notification_settings.h"
 #include "game/shell/debug/debug_service.h"
-
-#include "engine/core/log.h"
-#include "engine/core/waits.h"
 
 #include <algorithm>
 

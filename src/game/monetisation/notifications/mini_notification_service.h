@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/monetisation/notifications/mini_notification_settings.h"
-
 #include "framework/core/dependencies/lifecycle.h"
+#include "game/monetisation/notifications/mini_notification_settings.h"
 
 #include <unordered_map>
 #include <vector>

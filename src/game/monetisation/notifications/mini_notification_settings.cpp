@@ -1,9 +1,8 @@
 #include "game/monetisation/notifications/mini_notification_settings.h"
 
-#include "framework/settings/base_settings_manager.h"
-
 #include "engine/assets/assets.h"
 #include "engine/serialization/codecs.h"
+#include "framework/settings/base_settings_manager.h"
 
 #include <fmt/format.h>
 

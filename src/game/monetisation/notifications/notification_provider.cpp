@@ -1,10 +1,10 @@
 #include "game/monetisation/notifications/notification_provider.h"
 
+#include "engine/core/globals.h"
 #include "game/monetisation/notifications/notification_settings.h"
-
 #include "outside/notifications/notification_centre.h"
 
-#include "engine/core/globals.h"
+#include <utility>
 
 using namespace Engine;
 using namespace Outside;

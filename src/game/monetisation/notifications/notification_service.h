@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/monetisation/notifications/notification_provider.h"
-
 #include "framework/core/dependencies/lifecycle.h"
+#include "game/monetisation/notifications/notification_provider.h"
 
 #include <memory>
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/monetisation/notifications/mini_notification_settings.h"
-
 #include "framework/core/time/serializable_time.h"
 #include "framework/localization/localized_term_id.h"
 #include "framework/settings/settings_collection.h"
+#include "game/monetisation/notifications/mini_notification_settings.h"
+
+#include <string>
+#include <vector>
 
 namespace Orvalis::Game::Notifications {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/core/time/serializable_time.h"
-
 #include "engine/core/object.h"
+#include "framework/core/time/serializable_time.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Demo::SpecialOffers {

@@ -4,6 +4,7 @@
 #include "engine/runtime/date_time.h"
 
 #include <string>
+#include <utility>
 
 namespace Demo::SpecialOffers {
 

@@ -3,6 +3,7 @@
 #include "framework/core/services/time_service.h"
 
 #include <algorithm>
+#include <cstddef>
 
 using namespace Engine;
 using namespace Framework::Core;

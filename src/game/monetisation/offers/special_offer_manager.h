@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "framework/core/dependencies/lifecycle.h"
 #include "game/monetisation/offers/active_offers_storage.h"
 #include "game/monetisation/offers/special_offer.h"
 
-#include "framework/core/dependencies/lifecycle.h"
-
-#include "engine/core/event.h"
-
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Orvalis::Framework::Core {
 class ITimeService;

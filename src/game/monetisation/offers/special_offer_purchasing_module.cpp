@@ -1,11 +1,10 @@
 #include "game/monetisation/offers/special_offer_purchasing_module.h"
 
+#include "engine/core/log.h"
 #include "game/data/modules/shop_user_data.h"
 #include "game/data/user/user.h"
 #include "game/gui/shop/product_purchased_screen.h"
 #include "game/monetisation/offers/special_offer_manager.h"
-
-#include "engine/core/log.h"
 
 using namespace Engine;
 using namespace Framework::Core;

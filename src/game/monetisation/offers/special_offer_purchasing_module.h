@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/screens/core/i_screen_holder.h"
 #include "game/monetisation/offers/special_offer_settings.h"
 #include "game/monetisation/purchasing/product_purchasing_module.h"
-
-#include "framework/screens/core/i_screen_holder.h"
 
 namespace Quenwick::User {
 class User;

@@ -1,10 +1,9 @@
 #include "game/monetisation/offers/special_offer_settings.h"
 
+#include "engine/serialization/codecs.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/gui/offers/special_offer_widget.h"
 #include "game/monetisation/purchasing/product_settings_collection.h"
-
-#include "engine/serialization/codecs.h"
 
 using namespace Engine;
 using Quenwick::Settings::SettingsManager;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/core/time/serializable_time.h"
 #include "game/monetisation/offers/special_offer.h"
 #include "game/monetisation/purchasing/shop_product_settings.h"
 
-#include "framework/core/time/serializable_time.h"
+#include <string>
 
 namespace Gui::Widgets {
 class SpecialOfferWidget;

@@ -1,11 +1,9 @@
 #include "game/monetisation/offerwall/ad_offerwall_tap_joy.h"
 
-#include "game/monetisation/ads/ads_settings.h"
-
-#include "outside/ads/offerwall.h"
-
 #include "engine/core/globals.h"
 #include "engine/runtime/saturating.h"
+#include "game/monetisation/ads/ads_settings.h"
+#include "outside/ads/offerwall.h"
 
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include "game/monetisation/ads/i_ads_service.h"
 
 #include <optional>
+#include <string>
 
 namespace Outside {
 class IOfferwall;

@@ -1,10 +1,9 @@
 #include "game/monetisation/offerwall/ads_offerwall_credits_service.h"
 
+#include "engine/runtime/saturating.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/ads/i_ads_service.h"
-
-#include "engine/runtime/saturating.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,8 @@
 #include "game/monetisation/offerwall/offerwall_commands.h"
 
+#include "engine/core/type_name.h"
 #include "game/gui/offers/offerwall_reward_screen.h"
 #include "game/monetisation/offerwall/ads_offerwall_credits_service.h"
-
-#include "engine/core/type_name.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "framework/screens/core/i_screen_holder.h"
 #include "game/shell/commands/game_command.h"
 
-#include "framework/screens/core/i_screen_holder.h"
+#include <string>
 
 namespace Orvalis::Game::Ads {
 

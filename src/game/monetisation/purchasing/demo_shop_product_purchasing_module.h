@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/monetisation/purchasing/product_purchasing_module.h"
-
 #include "framework/screens/core/i_screen_holder.h"
+#include "game/monetisation/purchasing/product_purchasing_module.h"
 
 namespace Quenwick::User {
 class User;

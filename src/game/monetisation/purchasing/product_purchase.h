@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/monetisation/purchasing/shop_product_settings.h"
-
 #include "outside/prices/product_prices.h"
 
 #include <optional>

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 using namespace Engine;
 using namespace Framework::Core;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/core/dependencies/lifecycle.h"
 #include "game/monetisation/purchasing/shop_product_settings.h"
 
-#include "framework/core/dependencies/lifecycle.h"
+#include <concepts>
+#include <vector>
 
 namespace Demo::Purchasing {
 

@@ -3,7 +3,9 @@
 #include "game/monetisation/purchasing/shop_product_settings.h"
 
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Demo::Purchasing {
 

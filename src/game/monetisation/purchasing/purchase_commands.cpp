@@ -1,5 +1,6 @@
 #include "game/monetisation/purchasing/purchase_commands.h"
 
+#include "engine/core/log.h"
 #include "game/data/modules/shop_user_data.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
@@ -7,7 +8,10 @@
 #include "game/monetisation/purchasing/product_settings_collection.h"
 #include "game/monetisation/purchasing/purchasing_service.h"
 
-#include "engine/core/log.h"
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;

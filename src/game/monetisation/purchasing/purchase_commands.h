@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/commands/command.h"
 #include "game/monetisation/purchasing/product_purchase.h"
 #include "game/shell/commands/command_categories.h"
 
-#include "framework/commands/command.h"
+#include <memory>
 
 namespace Quenwick::User {
 class User;

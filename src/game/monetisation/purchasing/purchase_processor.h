@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/monetisation/purchasing/product_purchase.h"
-
 #include "framework/core/dependencies/lifecycle.h"
+#include "game/monetisation/purchasing/product_purchase.h"
 
 namespace Quenwick::User {
 class User;

@@ -1,9 +1,11 @@
 #include "game/monetisation/purchasing/purchasing_service.h"
 
-#include "game/monetisation/purchasing/purchase_processor.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
+#include "game/monetisation/purchasing/purchase_processor.h"
+
+#include <exception>
+#include <stdexcept>
 
 using namespace Engine;
 using namespace Framework::Core;

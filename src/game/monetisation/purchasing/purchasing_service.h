@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "framework/core/dependencies/lifecycle.h"
 #include "game/monetisation/purchasing/product_purchase.h"
 
-#include "framework/core/dependencies/lifecycle.h"
-
-#include "engine/core/event.h"
+#include <optional>
+#include <string>
 
 namespace Demo::Purchasing {
 

@@ -1,8 +1,7 @@
 #include "game/monetisation/purchasing/shop_product_settings.h"
 
-#include "game/monetisation/purchasing/product_settings_collection.h"
-
 #include "engine/serialization/codecs.h"
+#include "game/monetisation/purchasing/product_settings_collection.h"
 
 using namespace Engine;
 using namespace Quenwick::Settings;

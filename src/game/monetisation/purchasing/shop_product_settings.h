@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/data/modules/currency_data.h"
-
 #include "framework/core/loading/asset_reference_auto.h"
 #include "framework/localization/localized_term_id.h"
 #include "framework/settings/settings_id.h"
+#include "game/data/modules/currency_data.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 #include "game/monetisation/quests/goal.h"
 
-#include "framework/core/helpers/zip_helper.h"
-
 #include "engine/serialization/codecs.h"
+#include "framework/core/helpers/zip_helper.h"
 
 using namespace Engine;
 using namespace Framework::Utilities;

@@ -2,7 +2,9 @@
 
 #include "game/monetisation/quests/quest_settings_base.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace Quenwick::Gameplay::Quests {
 

@@ -1,10 +1,11 @@
 #include "game/monetisation/quests/goal_open_quest_screen.h"
 
-#include "game/channel_id.h"
-
 #include "engine/core/log.h"
 #include "engine/runtime/saturating.h"
 #include "engine/serialization/codecs.h"
+#include "game/channel_id.h"
+
+#include <fmt/format.h>
 
 using namespace Engine;
 using Framework::Core::Messages;

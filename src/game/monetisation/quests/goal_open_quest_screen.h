@@ -1,8 +1,11 @@
 #pragma once
 
+#include "framework/cryptovalues/masked_values.h"
 #include "game/monetisation/quests/goal.h"
 
-#include "framework/cryptovalues/masked_values.h"
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace Quenwick::Gameplay::Quests {
 

@@ -3,6 +3,7 @@
 #include "engine/serialization/codecs.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 using namespace Quenwick::Gameplay::Quests;

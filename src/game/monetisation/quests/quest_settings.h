@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/core/time/serializable_time.h"
 #include "game/monetisation/notifications/mini_notification_settings.h"
 #include "game/monetisation/quests/quest_settings_base.h"
-
-#include "framework/core/time/serializable_time.h"
 
 namespace Engine {
 class Sprite;

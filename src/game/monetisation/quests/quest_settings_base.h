@@ -4,6 +4,7 @@
 #include "framework/settings/settings_id.h"
 
 #include <memory>
+#include <utility>
 
 namespace Quenwick::Gameplay::Quests {
 class Goal;

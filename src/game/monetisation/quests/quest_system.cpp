@@ -1,13 +1,14 @@
 #include "game/monetisation/quests/quest_system.h"
 
+#include "engine/core/enum_names.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/notifications/mini_notification_service.h"
 #include "game/shell/debug/debug_service.h"
 
-#include "engine/core/enum_names.h"
-
 #include <fmt/format.h>
+
+#include <memory>
 
 using namespace Engine;
 using namespace Framework::Core;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "framework/core/services/time_service.h"
 #include "game/data/modules/quest_user_data.h"
 #include "game/monetisation/quests/quest_settings.h"
 #include "game/monetisation/quests/quest_system_base.h"
 
-#include "framework/core/services/time_service.h"
+#include <cstdint>
 
 namespace Orvalis::Game::Notifications {
 class MiniNotificationService;

@@ -2,6 +2,8 @@
 
 #include "game/monetisation/quests/quest.h"
 
+#include <vector>
+
 namespace Quenwick::Gameplay::Quests {
 
 /// Runs a list of quests, which the player's data owns. A subclass fills the list and says, in `QuestFinished`, what

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/commands/hash_string.h"
-
 #include "engine/core/enum_names.h"
+#include "framework/commands/hash_string.h"
 
 #include <vector>
 

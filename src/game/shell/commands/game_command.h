@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/commands/command.h"
 #include "game/shell/commands/command_categories.h"
 
-#include "framework/commands/command.h"
+#include <memory>
+#include <utility>
 
 namespace Orvalis::Game::Commands {
 

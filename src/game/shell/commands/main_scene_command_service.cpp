@@ -8,6 +8,8 @@
 #include "game/shell/commands/show_rate_us_command.h"
 #include "game/shell/commands/update_analytic_statistics.h"
 
+#include <memory>
+
 using namespace Demo::Purchasing;
 using namespace Framework::Commands;
 using namespace Framework::Conditions;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/screens/core/i_screen_holder.h"
 #include "game/shell/commands/game_command.h"
 #include "game/shell/services/server_time_service.h"
-
-#include "framework/screens/core/i_screen_holder.h"
 
 namespace Orvalis::Game::Commands {
 

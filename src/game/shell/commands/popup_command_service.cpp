@@ -4,7 +4,10 @@
 #include "game/shell/commands/no_internet_command.h"
 #include "game/shell/commands/popup_conditions.h"
 
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Commands;

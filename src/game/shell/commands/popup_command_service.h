@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/shell/commands/command_categories.h"
-
 #include "framework/commands/command_processor.h"
 #include "framework/core/dependencies/dependency_locator.h"
 #include "framework/screens/core/screen_id.h"
+#include "game/shell/commands/command_categories.h"
 
 #include <memory>
 

@@ -1,12 +1,11 @@
 #include "game/shell/commands/popup_conditions.h"
 
+#include "engine/core/time.h"
+#include "engine/math/math.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/session_data.h"
 #include "game/data/user/user.h"
 #include "game/shell/services/server_time_service.h"
-
-#include "engine/core/time.h"
-#include "engine/math/math.h"
 
 using namespace Engine;
 using namespace Framework::Conditions;

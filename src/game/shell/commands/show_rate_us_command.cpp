@@ -1,14 +1,13 @@
 #include "game/shell/commands/show_rate_us_command.h"
 
+#include "engine/core/type_name.h"
+#include "engine/platform/device.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/session_data.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/gui/dialogs/rate_us_screen.h"
-
-#include "engine/core/type_name.h"
-#include "engine/platform/device.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,13 @@
 #include "game/shell/debug/debug_service.h"
 
+#include "engine/application.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/scene/instantiate.h"
+#include "framework/core/extensions/rect_transform_extensions.h"
+#include "framework/core/loading/asset_load_extensions.h"
+#include "framework/core/time/time_scaler.h"
 #include "game/channel_id.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/user_update_tier.h"
@@ -13,19 +21,10 @@
 #include "game/shell/debug/server_time_service_debug.h"
 #include "game/shell/debug/service_key_view.h"
 
-#include "framework/core/extensions/rect_transform_extensions.h"
-#include "framework/core/loading/asset_load_extensions.h"
-#include "framework/core/time/time_scaler.h"
-
-#include "engine/application.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/platform/display.h"
-#include "engine/scene/instantiate.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 using namespace Engine;
@@ -129,8 +128,8 @@ void DebugService::ToggleDebug() {
 }
 
 Task<> DebugService::LoadScreen() {
-    const auto menu = co_await LoadGameObjectWithComponent<InstaCodesScreenView>(
-        SettingsManager::ScreenSettings()->DebugScreen);
+    const auto menu =
+        co_await LoadGameObjectWithComponent<InstaCodesScreenView>(SettingsManager::ScreenSettings()->DebugScreen);
     m_InstaCodesScreen = Instantiate(menu, m_ScreenHolder->GetScreenRoot());
     RectTransformExtensions::SetAnchor(m_InstaCodesScreen->GetGameObject()->GetRectTransform(),
                                        AnchorPresets::StretchAll);

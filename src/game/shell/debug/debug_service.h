@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/core/dependencies/lifecycle.h"
 #include "game/shell/debug/key_action.h"
 
-#include "framework/core/dependencies/lifecycle.h"
-
+#include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Gameplay {
 class GameplayDirector;

@@ -1,7 +1,5 @@
 #include "game/shell/debug/insta_codes_screen_view.h"
 
-#include "game/shell/debug/debug_service.h"
-
 #include "engine/core/waits.h"
 #include "engine/scene/instantiate.h"
 #include "engine/serialization/codecs.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/ui.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/shell/debug/debug_service.h"
 
 #include <utility>
 

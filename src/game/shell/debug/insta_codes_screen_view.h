@@ -3,6 +3,7 @@
 #include "game/shell/debug/key_group_holder.h"
 
 #include <map>
+#include <string>
 
 namespace Engine {
 class ScrollView;

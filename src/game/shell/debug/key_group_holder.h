@@ -1,8 +1,11 @@
 #pragma once
 
+#include "framework/screens/text_helper.h"
 #include "game/shell/debug/key_action.h"
 
-#include "framework/screens/text_helper.h"
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Button;

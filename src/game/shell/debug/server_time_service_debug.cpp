@@ -1,17 +1,18 @@
 #include "game/shell/debug/server_time_service_debug.h"
 
-#include "game/data/user/local_storage.h"
-#include "game/shell/debug/timer_debug_widget.h"
-#include "game/shell/services/server_time_service.h"
-
-#include "framework/screens/core/i_screen_holder.h"
-
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/serialization/codecs.h"
+#include "framework/screens/core/i_screen_holder.h"
+#include "game/data/user/local_storage.h"
+#include "game/shell/debug/timer_debug_widget.h"
+#include "game/shell/services/server_time_service.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 using namespace Engine;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/shell/debug/debug_service.h"
-
 #include "framework/core/time/serializable_time.h"
+#include "game/shell/debug/debug_service.h"
 
 #include <cstdint>
 

@@ -1,7 +1,5 @@
 #include "game/shell/debug/service_key_view.h"
 
-#include "game/channel_id.h"
-
 #include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/instantiate.h"
@@ -10,7 +8,9 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "game/channel_id.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 using namespace Engine;

@@ -1,5 +1,7 @@
 #include "game/shell/debug/timer_debug_widget.h"
 
+#include <string>
+
 using namespace Engine;
 
 namespace Orvalis::Game::Service {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/core/services/time_service.h"
-
 #include "engine/scene/component.h"
 #include "engine/text/debug_overlay.h"
+#include "framework/core/services/time_service.h"
 
 #include <utility>
 

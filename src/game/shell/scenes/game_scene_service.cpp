@@ -3,6 +3,8 @@
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 
+#include <cstddef>
+
 using namespace Engine;
 using namespace Framework::Core;
 using namespace Orvalis::GameLoop;

@@ -2,6 +2,8 @@
 
 #include "framework/gameloop/scene_service.h"
 
+#include <memory>
+
 namespace Game::Services {
 
 /// The game's scenes by name. The main scene is the bottom of the stack; the map and the fight go on top of it.

@@ -1,11 +1,10 @@
 #include "game/shell/scenes/game_screen_holder.h"
 
-#include "game/shell/commands/main_scene_command_service.h"
-
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
+#include "game/shell/commands/main_scene_command_service.h"
 
 #include <algorithm>
 

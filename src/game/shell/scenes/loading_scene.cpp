@@ -1,10 +1,8 @@
 #include "game/shell/scenes/loading_scene.h"
 
-#include "game/gui/widgets/progress_bar_widget.h"
-
-#include "framework/gameloop/scene_loading_info.h"
-
 #include "engine/serialization/codecs.h"
+#include "framework/gameloop/scene_loading_info.h"
+#include "game/gui/widgets/progress_bar_widget.h"
 
 using namespace Engine;
 using Orvalis::GameLoop::ISceneLoadingInfo;

@@ -2,6 +2,8 @@
 
 #include "framework/gameloop/base_scene.h"
 
+#include <memory>
+
 namespace Orvalis::Game {
 
 namespace Gui::Widget {

@@ -1,5 +1,7 @@
 #include "game/shell/scenes/main_scene.h"
 
+#include "engine/render/camera.h"
+#include "engine/serialization/codecs.h"
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gameplay/tutorials/dummy_tutorial_data_repository.h"
 #include "game/gui/menus/main_menu_screen.h"
@@ -17,8 +19,7 @@
 #include "game/shell/scenes/game_screen_holder.h"
 #include "game/shell/services/event_listener_service.h"
 
-#include "engine/render/camera.h"
-#include "engine/serialization/codecs.h"
+#include <utility>
 
 using namespace Demo::Purchasing;
 using namespace Demo::SpecialOffers;

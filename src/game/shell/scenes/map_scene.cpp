@@ -1,12 +1,13 @@
 #include "game/shell/scenes/map_scene.h"
 
+#include "engine/render/camera.h"
+#include "engine/serialization/codecs.h"
 #include "game/gui/menus/map_menu_screen.h"
 #include "game/monetisation/notifications/mini_notification_service.h"
 #include "game/shell/commands/map_command_service.h"
 #include "game/shell/debug/debug_service.h"
 
-#include "engine/render/camera.h"
-#include "engine/serialization/codecs.h"
+#include <memory>
 
 using namespace Engine;
 using namespace Framework::Core;

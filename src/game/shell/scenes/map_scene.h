@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/shell/scenes/scene_screen_holder.h"
-
 #include "framework/gameloop/base_scene.h"
+#include "game/shell/scenes/scene_screen_holder.h"
 
 namespace Engine {
 class Camera;

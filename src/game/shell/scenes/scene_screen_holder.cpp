@@ -1,13 +1,13 @@
 #include "game/shell/scenes/scene_screen_holder.h"
 
-#include "game/gui/dialogs/exit_screen.h"
-
+#include "engine/scene/instantiate.h"
+#include "engine/serialization/codecs.h"
 #include "framework/screens/holder/input_blocker.h"
 #include "framework/screens/holder/screen_loader.h"
 #include "framework/screens/holder/screen_loading_overlay.h"
+#include "game/gui/dialogs/exit_screen.h"
 
-#include "engine/scene/instantiate.h"
-#include "engine/serialization/codecs.h"
+#include <memory>
 
 using namespace Engine;
 

@@ -2,6 +2,8 @@
 
 #include "framework/screens/holder/screen_holder.h"
 
+#include <typeindex>
+
 namespace Orvalis::Framework::Screens {
 class InputBlocker;
 class ScreenLoadingOverlay;

@@ -1,13 +1,13 @@
 #include "game/shell/services/audio_service.h"
 
+#include "engine/audio/audio_mixer.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/audio_system_settings.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 
-#include "framework/audio/audio_manager.h"
-#include "framework/audio/audio_system_settings.h"
-
-#include "engine/audio/audio_mixer.h"
+#include <string>
 
 using namespace Engine;
 using Quenwick::Settings::SettingsManager;

@@ -1,11 +1,15 @@
 #include "game/shell/services/server_time_service.h"
 
-#include "game/channel_id.h"
-
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
 #include "engine/serialization/codecs.h"
+#include "game/channel_id.h"
+
+#include <cstddef>
+#include <exception>
+#include <string_view>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;

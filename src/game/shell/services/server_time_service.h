@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/services/time_service.h"
-
 #include "outside/http/http_client.h"
 
 #include <optional>

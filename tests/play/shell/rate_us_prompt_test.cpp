@@ -1,12 +1,11 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/data/settings/general_settings.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/data/user/user.h"
-
 #include "engine/core/globals.h"
 #include "engine/platform/device.h"
-
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
 #include "support/play_test.h"
+
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -16,11 +15,6 @@ class RateUsPrompt : public Testing::PlayTest {
 protected:
     RateUsPrompt() { m_Options.FramesPerSecond = 4; }
 
-    void Relaunch() {
-        Quit();
-        Play("wait:MainMenuScreen");
-    }
-
     /// Lets time pass, leaves the menu and returns to it.
     bool IsAskedAfter(double seconds) {
         Game().RunFor(seconds);
@@ -28,7 +22,6 @@ protected:
         return Game().TopScreenName() == "RateUsScreen";
     }
 
-    auto Counters() { return Game().Service<Quenwick::User::User>()->Data()->CommonData; }
     static std::vector<std::string> OpenedUrls() {
         return dynamic_cast<VirtualDevice&>(Installed<IDevice>()).OpenedUrls;
     }
@@ -37,8 +30,8 @@ protected:
 TEST_F(RateUsPrompt, ComesOnceASessionFromTheSecondOnAndNotAfterSevenDismissals) {
     Relaunch();
     EXPECT_FALSE(IsAskedAfter(241));
-    Counters()->RateUsDialogShowCount = 5;
-    Game().Service<Quenwick::User::User>()->Save(true);
+    Common().RateUsDialogShowCount = 5;
+    Player().Save(/*force=*/true);
 
     for (const int dismissals : {6, 7}) {
         Relaunch();
@@ -46,7 +39,7 @@ TEST_F(RateUsPrompt, ComesOnceASessionFromTheSecondOnAndNotAfterSevenDismissals)
         ASSERT_TRUE(IsAskedAfter(40));
         Play("tap:LaterButton wait:MainMenuScreen");
         EXPECT_FALSE(IsAskedAfter(1));
-        EXPECT_EQ(Counters()->RateUsDialogShowCount, dismissals);
+        EXPECT_EQ(Common().RateUsDialogShowCount, dismissals);
     }
 
     Relaunch();

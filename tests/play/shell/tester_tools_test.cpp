@@ -1,19 +1,3 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/data/modules/mini_notifications_data.h"
-#include "game/data/modules/quest_user_data.h"
-#include "game/data/modules/user_update_tier.h"
-#include "game/data/settings/player_character_settings.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/data/user/local_storage.h"
-#include "game/data/user/user.h"
-#include "game/gameplay/run/gameplay_director.h"
-#include "game/gui/menus/main_menu_screen.h"
-#include "game/shell/debug/debug_service.h"
-#include "game/shell/debug/insta_codes_screen_view.h"
-#include "game/shell/debug/service_key_view.h"
-
-#include "framework/core/services/time_service.h"
-
 #include "engine/assets/assets.h"
 #include "engine/core/enum_names.h"
 #include "engine/input/input.h"
@@ -26,12 +10,31 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
-
+#include "framework/core/services/time_service.h"
+#include "game/data/modules/mini_notifications_data.h"
+#include "game/data/modules/quest_user_data.h"
+#include "game/data/modules/user_update_tier.h"
+#include "game/data/settings/player_character_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/data/user/local_storage.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gui/menus/main_menu_screen.h"
+#include "game/shell/debug/debug_service.h"
+#include "game/shell/debug/insta_codes_screen_view.h"
+#include "game/shell/debug/service_key_view.h"
 #include "support/play_test.h"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Game::Service;
@@ -57,14 +60,6 @@ protected:
         Preferences::SetInt(kTesterPreference, value);
         Play("wait:MainMenuScreen");
     }
-
-    void Relaunch() {
-        Quit();
-        Play("wait:MainMenuScreen");
-    }
-
-    UserData& Data() { return *Game().Service<User>()->Data(); }
-    CommonUserData& Common() { return *Data().CommonData; }
 
     static Ref<InstaCodesScreenView> OpenMenu() { return Scenes::FindComponent<InstaCodesScreenView>(); }
 
@@ -109,7 +104,7 @@ TEST_F(TesterTools, StayOutOfSightUnlessThePreferenceIsOne) {
 
 TEST_F(TesterTools, TheAccessCodeSwitchesTesterModeOnAtOnce) {
     StartWithPreference(0);
-    Game().Service<Framework::Screens::Core::IScreenHolder>()->Show(ServiceKeyView::ID, true);
+    Screens().Show(ServiceKeyView::ID, true);
     Play("wait:ServiceKeyView");
     const Ref<Component> screen = Game().TopScreen();
     const auto send = [&](const std::string& text) {
@@ -192,7 +187,7 @@ TEST_F(DebugMenu, EachResetTakesBackItsOwnUpgrade) {
         Relaunch();
         std::vector<int> tiers;
         for (const auto& track : tracks())
-            tiers.push_back(track->GetCurrentTierIndex(false));
+            tiers.push_back(track->GetCurrentTierIndex(/*includingTempAddition=*/false));
         return tiers;
     };
     for (const auto& track : tracks())

@@ -1,14 +1,13 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/data/user/user.h"
-#include "game/gui/quests/quest_list_widget.h"
-
-#include "outside/ads/local_ad_mediation.h"
-
 #include "engine/assets/asset_files.h"
 #include "engine/core/globals.h"
 #include "engine/ui/text.h"
-
+#include "game/gui/quests/quest_list_widget.h"
+#include "outside/ads/local_ad_mediation.h"
 #include "support/play_test.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Quenwick::Gameplay::Quests;
@@ -56,8 +55,7 @@ protected:
         Play("tap:m_OkButton wait:QuestsMenuScreen");
     }
 
-    auto Data() { return Game().Service<Quenwick::User::User>()->Data(); }
-    int FirstId(QuestPeriod period) { return Data()->QuestUserData->GetQuests(period).at(0)->ID(); }
+    int FirstId(QuestPeriod period) { return Data().QuestUserData->GetQuests(period).at(0)->ID(); }
 };
 
 TEST_F(QuestsTest, FinishedQuestsCarryABadgeUntilTheyAreClaimedWithOrWithoutVideo) {
@@ -77,7 +75,7 @@ TEST_F(QuestsTest, FinishedQuestsCarryABadgeUntilTheyAreClaimedWithOrWithoutVide
     EXPECT_THAT(Rows(), SizeIs(1));
     Close();
     EXPECT_THAT(MenuBadge(), IsEmpty());
-    EXPECT_EQ(Data()->CommonData->Coins(), 0);
+    EXPECT_EQ(Common().Coins(), 0);
 
     Quit();
     Visit(3);
@@ -132,7 +130,7 @@ TEST_F(QuestsTest, EachListIsRenewedByTheFirstStartAfterItsTime) {
         RelaunchAt(start.Time);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(FirstId(QuestPeriod(i)), start.FirstIds[i]);
-            EXPECT_EQ(Data()->QuestUserData->GetTimeToRefresh(QuestPeriod(i)), start.Renewals[i]);
+            EXPECT_EQ(Data().QuestUserData->GetTimeToRefresh(QuestPeriod(i)), start.Renewals[i]);
         }
         EXPECT_EQ(MenuBadge().size(), start.Time == DateTime(2024, 2, 1, 3, 59) ? 1 : 0) << "badges go with their list";
         Visit(1);
@@ -157,7 +155,7 @@ TEST_F(QuestsTest, AGoalWithoutATargetNeverEndsAndAMalformedDescriptionIsShownAs
                         R"({"type": "TermTable", "languages": [{"name": "English", "terms": {"Broken": "Do {1}"}}]})");
     Open();
     EXPECT_THAT(VisibleTexts(Rows().at(0)), ElementsAre("10", "Do {1}", "1 / 0"));
-    EXPECT_EQ(Data()->QuestUserData->GetQuests(QuestPeriod::Daily).at(0)->GetProgress(), 0);
+    EXPECT_EQ(Data().QuestUserData->GetQuests(QuestPeriod::Daily).at(0)->GetProgress(), 0);
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(StartsWith("Goal description parsing failed ")));
 }
 

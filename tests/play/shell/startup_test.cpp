@@ -1,22 +1,17 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/data/user/user.h"
-#include "game/gui/widgets/progress_bar_widget.h"
-#include "game/shell/scenes/game_screen_holder.h"
-
-#include "framework/audio/audio_system_settings.h"
-
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
-
+#include "framework/audio/audio_system_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/gui/widgets/progress_bar_widget.h"
+#include "game/shell/scenes/game_screen_holder.h"
 #include "support/play_test.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace Engine;
-using Quenwick::User::User;
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
@@ -24,14 +19,6 @@ namespace {
 
 class StartUp : public Testing::PlayTest {
 protected:
-    std::string SaveFile() const {
-        std::ostringstream text;
-        text << std::ifstream(Folder() / "LocalStorage/SandboxUserDataModules.dat").rdbuf();
-        return text.str();
-    }
-
-    auto Progress() { return Game().Service<User>()->Data()->CommonData; }
-
     /// The music's and the effects' volume, in decibels.
     static std::vector<float> Volumes() {
         const auto audio = Quenwick::Settings::SettingsManager::AudioSettings();
@@ -70,15 +57,15 @@ TEST_F(StartUp, TheLoadingBarFillsAndLeavesOnlyTheMainScene) {
 
 TEST_F(StartUp, ASecondLaunchReadsTheProgressBackAndCountsTheSession) {
     Play("wait:MainMenuScreen");
-    Progress()->AddCoins(1234);
-    Progress()->AddLevel(2);
-    Game().Service<User>()->Save();
+    Common().AddCoins(1234);
+    Common().AddLevel(2);
+    Player().Save();
     Quit();
 
     Play("wait:MainMenuScreen");
-    EXPECT_EQ(Progress()->Coins(), 1234);
-    EXPECT_EQ(Progress()->Level(), 2);
-    EXPECT_EQ(Progress()->SessionCounter, 2);
+    EXPECT_EQ(Common().Coins(), 1234);
+    EXPECT_EQ(Common().Level(), 2);
+    EXPECT_EQ(Common().SessionCounter, 2);
 }
 
 TEST_F(StartUp, MutingSurvivesARestart) {
@@ -94,13 +81,6 @@ TEST_F(StartUp, MutingSurvivesARestart) {
 
     Play("wait:MainMenuScreen");
     EXPECT_THAT(Volumes(), ElementsAre(0, -80));
-}
-
-TEST_F(StartUp, BackOnTheMainMenuAsksBeforeItQuits) {
-    Play("wait:MainMenuScreen key:Escape wait:ExitScreen key:Escape wait:MainMenuScreen");
-    EXPECT_FALSE(Application::IsQuitRequested());
-    Play("key:Escape wait:ExitScreen tap:m_OkButton");
-    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(StartUp, TheScreensEndWhereTheBannerBeginsAlsoOnAScaledCanvas) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Engine;
@@ -18,8 +19,7 @@ class StagingTest : public Testing::PlayTest {
 protected:
     /// What a new launch sounds like in its sixth second, after these steps on the menu.
     std::vector<float> SoundAfter(std::string_view steps) {
-        Quit();
-        Play("wait:MainMenuScreen");
+        Relaunch();
         Play(steps);
         Game().RunUntil([] { return Time::Realtime() >= 5; }, "the sixth second");
         Testing::SoundRecorder recorder;
@@ -38,7 +38,9 @@ TEST_F(StagingTest, TheFinalEnemysEffectsFollowTheFlightAndTheTrailEnds) {
     Play("wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener");
     // The list ends with the final enemy and the player.
     const auto boss = Game().Service<Gameplay::LevelDirector>()->AllCharacters().rbegin()[1]->GetTransform();
-    const auto isAlive = [&](const char* effect) { return boss->FindNearest(effect).at(0)->GetComponent<ParticleSystem>()->IsAlive(); };
+    const auto isAlive = [&](const char* effect) {
+        return boss->FindNearest(effect).at(0)->GetComponent<ParticleSystem>()->IsAlive();
+    };
 
     std::vector<std::string> seen;
     Game().OnFrame = [&] {

@@ -1,11 +1,9 @@
-#include "game/data/settings/player_character_settings.h"
-#include "game/gameplay/run/gameplay_director.h"
-#include "game/gameplay/scenery/scenery_trigger.h"
-
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
-
+#include "game/data/settings/player_character_settings.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gameplay/scenery/scenery_trigger.h"
 #include "support/play_test.h"
 
 #include <algorithm>

@@ -1,15 +1,3 @@
-#include "game/channel_id.h"
-#include "game/data/modules/common_user_data.h"
-#include "game/data/user/user.h"
-#include "game/gameplay/enemies/enemy_director.h"
-#include "game/gameplay/player/player_controller.h"
-#include "game/gameplay/run/gameplay_director.h"
-#include "game/gui/run/game_screen.h"
-#include "game/gui/run/reward_meter_widget.h"
-#include "game/gui/run/win_screen.h"
-
-#include "outside/ads/local_ad_mediation.h"
-
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -19,10 +7,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-
+#include "game/channel_id.h"
+#include "game/gameplay/enemies/enemy_director.h"
+#include "game/gameplay/player/player_controller.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gui/run/game_screen.h"
+#include "game/gui/run/reward_meter_widget.h"
+#include "game/gui/run/win_screen.h"
+#include "outside/ads/local_ad_mediation.h"
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 using namespace Gameplay;
@@ -63,7 +64,7 @@ protected:
     bool IsShown(std::string_view name) { return Find<Transform>(name)->GetGameObject()->IsActiveInHierarchy(); }
     std::string TextOf(std::string_view name) { return Find<Text>(name)->GetText(); }
     float Multiplier() { return Find<RewardMeterWidget>("Meter")->Multiplicator(); }
-    std::int64_t Coins() { return Game().Service<Quenwick::User::User>()->Data()->CommonData->Coins(); }
+    std::int64_t Coins() { return Common().Coins(); }
     static auto& Network() { return dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>()); }
 
     std::vector<RunStatistics> m_Runs;

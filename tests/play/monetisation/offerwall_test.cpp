@@ -1,14 +1,14 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/data/user/user.h"
-#include "game/monetisation/ads/ads_service.h"
-
-#include "outside/ads/local_offerwall.h"
-
 #include "engine/core/enum_names.h"
 #include "engine/core/globals.h"
 #include "engine/ui/text.h"
-
+#include "game/monetisation/ads/ads_service.h"
+#include "outside/ads/local_offerwall.h"
 #include "support/play_test.h"
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Game::Ads;
@@ -24,7 +24,6 @@ protected:
         return dynamic_cast<LocalOfferwall&>(Installed<Outside::IOfferwall>());
     }
     auto Ads() { return Game().Service<AdsService>(); }
-    auto Common() { return Game().Service<Quenwick::User::User>()->Data()->CommonData; }
 
     void ShowOfferwall() { Ads()->ShowOfferwall(std::string(EnumName(OfferwallType::TapJoy)), "Test"); }
     void ReturnToMenu() { Play("tap:m_OptionsButton wait:OptionsScreen key:Escape seconds:1"); }
@@ -57,8 +56,8 @@ TEST_F(OfferwallTest, CreditsAreEarnedSavedAnnouncedAndCleared) {
     Quit();
 
     Play("wait:MainMenuScreen seconds:1");
-    EXPECT_EQ(Common()->OfferwallCreditsToAdd, 0);
-    EXPECT_EQ(Common()->Coins(), 0);
+    EXPECT_EQ(Common().OfferwallCreditsToAdd, 0);
+    EXPECT_EQ(Common().Coins(), 0);
 }
 
 TEST_F(OfferwallTest, CreditsEarnedWithoutAPendingRequestGoToTheNextOneEvenAfterAQuit) {
@@ -68,7 +67,7 @@ TEST_F(OfferwallTest, CreditsEarnedWithoutAPendingRequestGoToTheNextOneEvenAfter
     EarnAndAnnounce(20);
     EarnAndAnnounce(300);
     EXPECT_THAT(m_Collected, ElementsAre(1));
-    EXPECT_EQ(Common()->OfferwallCreditsToAdd, 0) << "The menu's request was replaced";
+    EXPECT_EQ(Common().OfferwallCreditsToAdd, 0) << "The menu's request was replaced";
 
     Ads()->GetOfferwallCredits(Collect());
     EarnAndAnnounce(4000);
@@ -76,7 +75,7 @@ TEST_F(OfferwallTest, CreditsEarnedWithoutAPendingRequestGoToTheNextOneEvenAfter
     Quit();
 
     Play("wait:MainMenuScreen seconds:1");
-    EXPECT_EQ(Common()->OfferwallCreditsToAdd, 4000);
+    EXPECT_EQ(Common().OfferwallCreditsToAdd, 4000);
     EXPECT_EQ(LocalOfferwall::Balance(), 0);
 }
 

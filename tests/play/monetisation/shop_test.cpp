@@ -1,14 +1,3 @@
-#include "game/channel_id.h"
-#include "game/data/modules/shop_user_data.h"
-#include "game/data/user/local_storage.h"
-#include "game/data/user/user.h"
-#include "game/data/user/user_data_local_storage.h"
-#include "game/gui/shop/shop_product_widget.h"
-#include "game/monetisation/purchasing/ongoing_purchase_storage.h"
-#include "game/monetisation/purchasing/purchasing_service.h"
-
-#include "outside/ads/local_offerwall.h"
-
 #include "engine/assets/asset_files.h"
 #include "engine/core/globals.h"
 #include "engine/render/textures/sprite.h"
@@ -16,8 +5,22 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-
+#include "game/channel_id.h"
+#include "game/data/modules/shop_user_data.h"
+#include "game/data/user/local_storage.h"
+#include "game/data/user/user_data_local_storage.h"
+#include "game/gui/shop/shop_product_widget.h"
+#include "game/monetisation/purchasing/ongoing_purchase_storage.h"
+#include "game/monetisation/purchasing/purchasing_service.h"
+#include "outside/ads/local_offerwall.h"
 #include "support/play_test.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Demo::Purchasing;
 using namespace Engine;
@@ -45,13 +48,11 @@ protected:
         Play("wait:MainMenuScreen");
         for (const std::string& productId : productIds)
             Shop()->AddPurchasesToConsume(productId);
-        Game().Service<User>()->Save();
+        Player().Save();
         Quit();
     }
 
-    Engine::Ref<DataModules::ShopUserData> Shop() { return Game().Service<User>()->Data()->ShopUserData; }
-    static std::filesystem::path SavePath() { return LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId); }
-    static std::string SaveFile() { return File::Read(SavePath()).value(); }
+    Engine::Ref<DataModules::ShopUserData> Shop() { return Data().ShopUserData; }
 
     static auto HoldsGems(int gems) { return HasSubstr(fmt::format(R"([{{"Currency":0,"Value":{}}}])", gems)); }
     static auto HoldsWaiting(const std::string& list) {
@@ -87,7 +88,6 @@ TEST_F(ShopTest, EveryTileShowsItsProductAndPaysItIntoTheSaveFile) {
 
 TEST_F(ShopTest, APurchasePaysOnceWhereverTheProcessStops) {
     OpenShop();
-    const std::filesystem::path savePath = SavePath();
     std::vector<std::string> saves;
     const auto noteSave = [&] {
         if (saves.empty() || saves.back() != SaveFile())
@@ -105,7 +105,7 @@ TEST_F(ShopTest, APurchasePaysOnceWhereverTheProcessStops) {
 
     for (const std::string& save : saves) {
         Quit();
-        File::Replace(savePath, save);
+        File::Replace(SavePath(), save);
         Play("seconds:5");
         EXPECT_THAT(SaveFile(), AllOf(HoldsGems(100), HoldsWaiting("[]")));
     }

@@ -1,8 +1,3 @@
-#include "game/gui/quests/mini_notification_widget.h"
-#include "game/monetisation/notifications/notification_settings.h"
-
-#include "outside/notifications/local_notification_centre.h"
-
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -10,10 +5,14 @@
 #include "engine/scene/scene.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/text.h"
-
+#include "game/gui/quests/mini_notification_widget.h"
+#include "game/monetisation/notifications/notification_settings.h"
+#include "outside/notifications/local_notification_centre.h"
 #include "support/play_test.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Game::Notifications;
@@ -48,8 +47,7 @@ TEST_F(NotificationsTest, ABadgeCountsEachItemOnceAndIsSavedOnRequest) {
     Badges()->RemoveMiniNotificationAll(MiniNotificationId(2), /*saveUser=*/false);
     EXPECT_EQ(Shown(), "1");
     Game().Step();
-    Quit();
-    Play("wait:MainMenuScreen");
+    Relaunch();
     EXPECT_EQ(Shown(), "3");
 }
 

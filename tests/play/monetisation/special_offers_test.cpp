@@ -1,13 +1,16 @@
-#include "game/data/modules/shop_user_data.h"
-#include "game/data/user/user.h"
-#include "game/gui/offers/special_offer_screen.h"
-#include "game/monetisation/offers/special_offer_manager.h"
-
 #include "engine/assets/asset_files.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
-
+#include "game/data/modules/shop_user_data.h"
+#include "game/gui/offers/special_offer_screen.h"
+#include "game/monetisation/offers/special_offer_manager.h"
 #include "support/play_test.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Demo::SpecialOffers;
 using namespace Engine;
@@ -51,7 +54,7 @@ protected:
         return offerIds;
     }
     auto Manager() { return Game().Service<ISpecialOfferManager>(); }
-    auto Shop() { return Game().Service<Quenwick::User::User>()->Data()->ShopUserData; }
+    auto Shop() { return Data().ShopUserData; }
 };
 
 TEST_F(SpecialOffersTest, AStoredOfferIsShownAndLeavesTheRecordWhenBought) {
@@ -95,7 +98,7 @@ TEST_F(SpecialOffersTest, AnOfferExpiresOnTheMenuButItsWaitingPurchaseIsStillGra
     EXPECT_EQ(Preferences::GetString(kKey), Record(""));
 
     Shop()->AddPurchasesToConsume(kTipJar);
-    Game().Service<Quenwick::User::User>()->Save();
+    Player().Save();
     Quit();
     Play("wait:ProductPurchasedScreen tap:m_OkButton wait:MainMenuScreen");
     EXPECT_FALSE(Shop()->HasOutstandingPurchasesToConsume());
@@ -111,7 +114,7 @@ TEST_F(SpecialOffersTest, TheOfferScreenCountsImpressionsAndOnlyReportsTheTap) {
     StartWith(Record(Entry(kTipJar, 7200)));
     const auto offer = std::dynamic_pointer_cast<ActiveSpecialOffer>(Manager()->GetOffer(kTipJar));
     for (const int impressions : {1, 2}) {
-        Game().Service<Framework::Screens::Core::IScreenHolder>()->Show(SpecialOfferScreen::ID, offer, true);
+        Screens().Show(SpecialOfferScreen::ID, offer, true);
         Play("wait:SpecialOfferScreen");
         EXPECT_EQ(offer->Impressions(), impressions);
         EXPECT_THAT(Tiles(), ElementsAre(kTipJar));

@@ -1,11 +1,8 @@
-#include "game/gui/menus/main_menu_screen.h"
-#include "game/shell/scenes/game_scene_service.h"
-
-#include "outside/http/local_http_client.h"
-
 #include "engine/core/globals.h"
 #include "engine/scene/scene.h"
-
+#include "game/gui/menus/main_menu_screen.h"
+#include "game/shell/scenes/game_scene_service.h"
+#include "outside/http/local_http_client.h"
 #include "support/play_test.h"
 
 using namespace Engine;

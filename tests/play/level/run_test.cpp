@@ -4,30 +4,30 @@
 #include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
-#include "game/data/modules/common_user_data.h"
-#include "game/data/user/user.h"
 #include "game/gameplay/level/level_director.h"
 #include "game/gameplay/level/target_platform.h"
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
 #include "support/play_test.h"
 
-#include <filesystem>
+#include <fmt/format.h>
 
-namespace {
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <tuple>
 
 using namespace Engine;
 using namespace Gameplay;
 using testing::HasSubstr;
+
+namespace {
 
 constexpr std::string_view kStart = "wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener";
 constexpr std::string_view kBackToMenu = "seconds:1 ad:skip wait:MainMenuScreen state:Ready";
 
 class RunTest : public Testing::PlayTest {
 protected:
-    Ref<Quenwick::User::DataModules::CommonUserData> Progress() {
-        return Game().Service<Quenwick::User::User>()->Data()->CommonData;
-    }
     Ref<GameplayDirector> Director() { return Game().Service<GameplayDirector>(); }
     Vector3 PlayerPosition() { return Game().Service<PlayerController>()->GetPosition(); }
 
@@ -35,14 +35,12 @@ protected:
         return kForward * (Game().Service<LevelDirector>()->GetLevelDimensions().RoadLength() - 1);
     }
 
-    std::string SaveFile() { return File::Read(Folder() / "LocalStorage/SandboxUserDataModules.dat").value(); }
-
     /// Plays the first level of a new game up to the win screen.
     RunStatistics WinAsNewPlayer(int kickTier = 0) {
         Quit();
         std::filesystem::remove_all(Folder() / "LocalStorage");
         Play("wait:MainMenuScreen");
-        Progress()->KickForceTier()->DebugSetTier(kickTier);
+        Common().KickForceTier()->DebugSetTier(kickTier);
         Play(kStart);
         Play("steer:well wait:WinScreen");
         return Director()->GetRunStatistics();
@@ -100,7 +98,7 @@ TEST_F(RunTest, HigherKickTierLandsFarther) {
 
 TEST_F(RunTest, BoughtMultiplierTierRenumbersTheRowForTheVeryNextRun) {
     Play("wait:MainMenuScreen state:Ready");
-    Progress()->MaxMultiplierTier()->DebugSetTier(3);
+    Common().MaxMultiplierTier()->DebugSetTier(3);
     Play(kStart);
     const auto platforms = Scenes::FindComponents<TargetPlatform>();
     EXPECT_FLOAT_EQ(platforms.front()->Multiplier(), 1.3f);
@@ -145,7 +143,7 @@ TEST_F(RunTest, EscapeInEveryStateLeadsBackToAMenuFromWhichALevelCanBeWon) {
         Play("seconds:2");
         EXPECT_NEAR(Time::Scale(), 1, 0.02f);
     }
-    EXPECT_EQ(Progress()->Level(), 1); // only the landing had won
+    EXPECT_EQ(Common().Level(), 1); // only the landing had won
 
     Play(kStart);
     Play("steer:well wait:WinScreen");

@@ -1,7 +1,11 @@
+#include "engine/platform/display.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/channel_id.h"
-#include "game/data/modules/common_user_data.h"
 #include "game/data/user/local_storage.h"
-#include "game/data/user/user.h"
 #include "game/data/user/user_data_local_storage.h"
 #include "game/gui/dialogs/ok_dialog_screen.h"
 #include "game/gui/dialogs/rate_us_screen.h"
@@ -9,15 +13,13 @@
 #include "game/gui/options/audio_toggle_widgets.h"
 #include "game/gui/options/options_screen.h"
 #include "game/gui/widgets/user_coins_widget.h"
-
-#include "engine/platform/display.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/controls/dropdown.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui.h"
-
 #include "support/play_test.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Game::Gui;
@@ -30,10 +32,6 @@ namespace {
 class DialogsTest : public Testing::PlayTest {
 protected:
     DialogsTest() { Play("wait:MainMenuScreen"); }
-
-    Ref<Framework::Screens::Core::IScreenHolder> Screens() {
-        return Game().Service<Framework::Screens::Core::IScreenHolder>();
-    }
 };
 
 TEST_F(DialogsTest, MutingTheMusicSurvivesARestart) {
@@ -56,7 +54,7 @@ TEST_F(DialogsTest, TheOptionsSaveOnClosingOnlyIfASwitchWasMoved) {
         Play("tap:m_OptionsButton wait:OptionsScreen");
         if (movesSwitch)
             Play("tap:ToggleSFXWidget.m_HandleButton");
-        Game().Service<User>()->Data()->CommonData->MarkAsDirty();
+        Common().MarkAsDirty();
         LocalStorage::Clear(UserDataLocalStorage::kFileId);
 
         Play("key:Escape wait:MainMenuScreen");
@@ -77,7 +75,7 @@ TEST_F(DialogsTest, TheLanguageListOffersOnlyWhatIsSupported) {
 }
 
 TEST_F(DialogsTest, AMessageDropsInFromAboveTheScreenAndClosesOnItsButton) {
-    Screens()->Show(OkDialogScreen::ID, std::string("No Video available."), true);
+    Screens().Show(OkDialogScreen::ID, std::string("No Video available."), true);
     Game().RunUntil([&] { return Game().TopScreen().As<OkDialogScreen>() && Game().TopScreen()->IsActiveAndEnabled(); },
                     "the dialog");
     EXPECT_GT(Ui::ScreenRect(*Find<RectTransform>("Dialog")).Y, Display::Height());
@@ -87,7 +85,7 @@ TEST_F(DialogsTest, AMessageDropsInFromAboveTheScreenAndClosesOnItsButton) {
     EXPECT_EQ(Find<Text>("Message")->GetText(), "No Video available.");
     Play("tap:m_OkButton wait:MainMenuScreen");
 
-    Screens()->Show(SelectProfileScreen::ID, true);
+    Screens().Show(SelectProfileScreen::ID, true);
     Play("wait:SelectProfileScreen tap:m_LocalButton wait:MainMenuScreen");
 }
 
@@ -107,7 +105,7 @@ TEST_F(DialogsTest, EachRatingStartsAfreshAndOnlyTheButtonsReportIt) {
     for (const auto& [steps, state] : {std::pair{"tap:Star4Button tap:RateButton", RateUsClicked},
                                        {"tap:Star5Button key:Escape", RateUsLater},
                                        {"tap:Star2Button tap:LaterButton", RateUsLater}}) {
-        Screens()->Show(RateUsScreen::ID, true);
+        Screens().Show(RateUsScreen::ID, true);
         Play("wait:RateUsScreen");
         const auto screen = Game().TopScreen().As<RateUsScreen>();
         EXPECT_EQ(screen->Stars(), 0);
@@ -121,14 +119,14 @@ TEST_F(DialogsTest, EachRatingStartsAfreshAndOnlyTheButtonsReportIt) {
 }
 
 TEST_F(DialogsTest, TheGoldCounterFollowsAtOnce) {
-    const auto common = Game().Service<Quenwick::User::User>()->Data()->CommonData;
+    const auto common = Data().CommonData;
     common->AddCoins(12345 - common->Coins());
     const auto counter = Game().TopScreen()->GetComponentInChildren<::Gui::Widgets::UserCoinsWidget>();
     EXPECT_EQ(counter->GetComponentInChildren<Text>()->GetText(), "12,345");
 }
 
 TEST_F(DialogsTest, TheSkinBadgeShowsWhileTheNextSkinIsAffordable) {
-    const auto common = Game().Service<Quenwick::User::User>()->Data()->CommonData;
+    const auto common = Data().CommonData;
     const auto badge = Find<Transform>("SkinBadge")->GetGameObject();
     common->AddCoins(common->GetNextSkinToUnlock().value().Price - common->Coins());
     EXPECT_TRUE(badge->IsActiveSelf());

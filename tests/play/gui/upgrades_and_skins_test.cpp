@@ -1,18 +1,19 @@
-#include "game/data/modules/common_user_data.h"
-#include "game/data/settings/general_settings.h"
-#include "game/data/settings/settings_manager.h"
-#include "game/data/user/user.h"
-#include "game/gameplay/player/player_controller.h"
-#include "game/gameplay/run/gameplay_director.h"
-#include "game/gui/skins/skin_button_widget.h"
-
-#include "outside/ads/local_ad_mediation.h"
-
 #include "engine/core/globals.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-
+#include "game/data/settings/general_settings.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/gameplay/player/player_controller.h"
+#include "game/gameplay/run/gameplay_director.h"
+#include "game/gui/skins/skin_button_widget.h"
+#include "outside/ads/local_ad_mediation.h"
 #include "support/play_test.h"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using Gui::Widgets::SkinButtonWidget;
@@ -26,8 +27,6 @@ class SpendingTest : public Testing::PlayTest {
 protected:
     SpendingTest() { Restart(); }
 
-    auto Common() { return Game().Service<Quenwick::User::User>()->Data()->CommonData; }
-
     void Restart() {
         Quit();
         Play("wait:MainMenuScreen state:Ready");
@@ -36,7 +35,7 @@ protected:
 
 class UpgradesTest : public SpendingTest {
 protected:
-    int Tier() { return Common()->KickForceTier()->GetCurrentTierIndex(/*includingTempAddition=*/false); }
+    int Tier() { return Common().KickForceTier()->GetCurrentTierIndex(/*includingTempAddition=*/false); }
     void Buy() { Play("tap:UpdateKickForceWidget.m_UpdateButton"); }
 
     bool CardShows(std::string_view name) {
@@ -44,39 +43,39 @@ protected:
     }
 
     void BuyUntilLocked() {
-        Common()->AddCoins(100'000);
+        Common().AddCoins(100'000);
         const auto settings = SettingsManager::GeneralSettings();
         for (int i = 1; i < settings->AdLockFreeUpgrades + settings->UnlockCountUntilAdLock; ++i)
             Buy();
-        ASSERT_TRUE(Common()->IsTierAdBlocked(*Common()->KickForceTier()));
+        ASSERT_TRUE(Common().IsTierAdBlocked(*Common().KickForceTier()));
     }
 };
 
 TEST_F(UpgradesTest, ACardSellsItsOwnTrackOnceTheGoldIsThere) {
-    const auto cost = Common()->KickForceTier()->GetNextTier().Cost;
-    Common()->AddCoins(cost - 1);
+    const auto cost = Common().KickForceTier()->GetNextTier().Cost;
+    Common().AddCoins(cost - 1);
     Buy();
     EXPECT_EQ(Tier(), 0);
     EXPECT_EQ(Game().TopScreenName(), "MainMenuScreen") << "a press on a grey card must not start the run";
 
-    Common()->AddCoins(1);
+    Common().AddCoins(1);
     Buy();
     Restart();
     EXPECT_EQ(Tier(), 1);
-    EXPECT_EQ(Common()->Coins(), 0);
+    EXPECT_EQ(Common().Coins(), 0);
 
-    Common()->AddCoins(100'000);
+    Common().AddCoins(100'000);
     for (const std::string track : {"MaxMultiplier", "RunSpeed", "RunSpeed"})
         Play("tap:Update" + track + "Widget.m_UpdateButton");
-    EXPECT_EQ(Common()->MaxMultiplierTier()->GetCurrentTierIndex(false), 1);
-    EXPECT_EQ(Common()->RunSpeedTier()->GetCurrentTierIndex(false), 2);
+    EXPECT_EQ(Common().MaxMultiplierTier()->GetCurrentTierIndex(/*includingTempAddition=*/false), 1);
+    EXPECT_EQ(Common().RunSpeedTier()->GetCurrentTierIndex(/*includingTempAddition=*/false), 2);
 }
 
 TEST_F(UpgradesTest, OnlyAWholeVideoOpensTheLockAndItsTierIsFree) {
     BuyUntilLocked();
     EXPECT_TRUE(CardShows("ForVideo") && !CardShows("ForGold"));
     const int tier = Tier();
-    const auto coins = Common()->Coins();
+    const auto coins = Common().Coins();
 
     Buy();
     Play("ad:skip");
@@ -85,7 +84,7 @@ TEST_F(UpgradesTest, OnlyAWholeVideoOpensTheLockAndItsTierIsFree) {
     Buy();
     Play("ad:watch");
     EXPECT_EQ(Tier(), tier + 1);
-    EXPECT_EQ(Common()->Coins(), coins);
+    EXPECT_EQ(Common().Coins(), coins);
     EXPECT_TRUE(CardShows("ForGold") && !CardShows("ForVideo"));
 }
 
@@ -94,7 +93,7 @@ TEST_F(UpgradesTest, WithoutVideosALockedTrackSellsForGoldUpToItsLastTier) {
     BuyUntilLocked();
     EXPECT_TRUE(CardShows("ForGold"));
 
-    const int tierCount = Common()->KickForceTier()->GetTierSettings().GetTierCount();
+    const int tierCount = Common().KickForceTier()->GetTierSettings().GetTierCount();
     for (int i = Tier() + 1; i < tierCount; ++i)
         Buy();
     EXPECT_TRUE(CardShows("Complete") && !CardShows("ForGold") && !CardShows("ForVideo"));
@@ -132,13 +131,13 @@ protected:
 };
 
 TEST_F(SkinsTest, ABoughtSkinIsWornAndKept) {
-    Common()->AddCoins(Skin(1).Price - 1);
+    Common().AddCoins(Skin(1).Price - 1);
     Open();
     Buy();
     Select(1);
     EXPECT_TRUE(Wears(0));
 
-    Common()->AddCoins(1);
+    Common().AddCoins(1);
     Buy();
     EXPECT_TRUE(Wears(1));
     EXPECT_THAT(SelectedTiles(), ElementsAre(1));
@@ -148,7 +147,7 @@ TEST_F(SkinsTest, ABoughtSkinIsWornAndKept) {
 
     Restart();
     EXPECT_TRUE(Wears(1));
-    EXPECT_EQ(Common()->Coins(), 0);
+    EXPECT_EQ(Common().Coins(), 0);
     Open();
     Select(0);
     EXPECT_TRUE(Wears(0));
@@ -160,7 +159,7 @@ TEST_F(SkinsTest, ASkinWithoutATileIsStillSoldAndWorn) {
     SettingsManager::GeneralSettings()->CharacterSkins.resize(3);
     Skin(1).Enabled = false;
     Skin(2).Order = -1;
-    Common()->AddCoins(100'000);
+    Common().AddCoins(100'000);
     Open();
     ASSERT_EQ(Tiles().size(), 2u);
     EXPECT_EQ(Tiles()[0]->CharacterSettingsID(), Skin(2).CharacterID);
@@ -175,7 +174,7 @@ TEST_F(SkinsTest, ASkinWithoutATileIsStillSoldAndWorn) {
 TEST_F(SkinsTest, TheScreenRecoversFromASkinThatCannotBeLoaded) {
     auto& model = Skin(1).CharacterID.GetSettings()->AnimationManagerPrefab;
     const auto intact = std::exchange(model, Utils::AssetReferenceAuto("Templates/Missing"));
-    Common()->AddCoins(100'000);
+    Common().AddCoins(100'000);
     Open();
     Buy();
     EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Unobserved exception")));

@@ -1,13 +1,3 @@
-#include "game/data/cloud/firebase_user_data_storage.h"
-#include "game/data/modules/common_user_data.h"
-#include "game/data/modules/shop_user_data.h"
-#include "game/data/user/local_storage.h"
-#include "game/data/user/user.h"
-#include "game/shell/game.h"
-
-#include "outside/cloud/local_cloud.h"
-#include "outside/sign_in/local_sign_in.h"
-
 #include "engine/core/globals.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -15,8 +5,21 @@
 #include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "engine/serialization/json.h"
-
+#include "game/data/cloud/firebase_user_data_storage.h"
+#include "game/data/modules/shop_user_data.h"
+#include "game/data/user/local_storage.h"
+#include "game/shell/game.h"
+#include "outside/cloud/local_cloud.h"
+#include "outside/sign_in/local_sign_in.h"
 #include "support/play_test.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 using namespace Engine;
 using namespace Outside;
@@ -55,12 +58,12 @@ protected:
 
     std::int64_t CoinsAtMenu() {
         Play("wait:MainMenuScreen");
-        return Player().Data()->CommonData->Coins();
+        return Common().Coins();
     }
 
     void Earn(int coins) {
         Play("wait:MainMenuScreen");
-        Player().Data()->CommonData->AddCoins(coins);
+        Common().AddCoins(coins);
         Player().Save(/*force=*/true);
         Game().Step(2);
     }
@@ -79,7 +82,6 @@ protected:
         File::Replace(DatabaseFile(), database.Dump());
     }
 
-    User& Player() { return *Game().Service<User>(); }
     FirebaseDatabaseService& Cloud() { return *Game().Service<FirebaseDatabaseService>(); }
     FirebaseUserDataStorage& Storage() { return *Game().Service<FirebaseUserDataStorage>(); }
     std::filesystem::path DatabaseFile() const { return Folder() / "database.json"; }
@@ -175,7 +177,7 @@ TEST_F(CloudSave, ARejectedCloudCopyLeavesNothingInAModuleThatTheFileLacks) {
 
     Launch("phone");
     Play("wait:MainMenuScreen");
-    EXPECT_FALSE(Player().Data()->ShopUserData->IsPayer);
+    EXPECT_FALSE(Data().ShopUserData->IsPayer);
 }
 
 TEST_F(CloudSave, AFailedSocialSignInFallsBackToTheDevice) {

@@ -1,19 +1,19 @@
-#include "game/channel_id.h"
-#include "game/data/modules/common_user_data.h"
-#include "game/data/modules/statistic_data.h"
-#include "game/data/user/user.h"
-#include "game/gameplay/run/run_statistics.h"
-#include "game/gui/shop/shop_product_widget.h"
-
-#include "framework/core/services/id_service.h"
-
 #include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
-
+#include "framework/core/services/id_service.h"
+#include "game/channel_id.h"
+#include "game/data/modules/statistic_data.h"
+#include "game/gameplay/run/run_statistics.h"
+#include "game/gui/shop/shop_product_widget.h"
 #include "support/analytics_log.h"
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 using namespace testing;
@@ -24,8 +24,6 @@ namespace {
 
 class AnalyticsTest : public PlayTest {
 protected:
-    auto Data() { return Game().Service<Quenwick::User::User>()->Data(); }
-
     /// The latest value of each user property that the cloud was told.
     static std::map<std::string, std::string> Properties() {
         std::map<std::string, std::string> properties;
@@ -50,7 +48,7 @@ TEST_F(AnalyticsTest, APlayedLevelIsReportedToBothServices) {
     Play("wait:MainMenuScreen state:Ready");
     Gameplay::RunStatistics run;
     Messages::Subscribe(ChannelId::Gameplay::LEVEL_END, [&](const Gameplay::RunStatistics& ended) { run = ended; });
-    const auto kick = Data()->CommonData->KickForceTier();
+    const auto kick = Common().KickForceTier();
     kick->BuyNextTier(/*payForTier=*/false);
     Messages::Publish(ChannelId::UPGRADE_BOUGHT, *kick);
 
@@ -97,7 +95,7 @@ TEST_F(AnalyticsTest, AdsRatingsSkinsAndPurchasesAreReported) {
     Messages::Publish(ChannelId::Analytics::ON_RATE_US_CLOSED, /*rated=*/false, 2);
     ExpectInBothLogs("rate_us", {R"("Later":"True","Stars":"2")"});
 
-    const auto data = Data()->CommonData;
+    const auto data = Data().CommonData;
     data->AddCoins(data->GetNextSkinToUnlock()->Price);
     const auto skin = data->UnlockNextSkin().value().CharacterID;
     data->SetCurrentCharacter(skin);
@@ -116,7 +114,7 @@ TEST_F(AnalyticsTest, AdsRatingsSkinsAndPurchasesAreReported) {
 }
 
 TEST_F(AnalyticsTest, PlayTimeCountsFromAnImmediateStartButNotWithoutFocus) {
-    const auto seconds = [&] { return Data()->StatisticData->SessionTotalTime; };
+    const auto seconds = [&] { return Data().StatisticData->SessionTotalTime; };
     Play("wait:MainMenuScreen");
     Game().RunFor(10 - Time::Now());
     Application::SetFocused(false);
@@ -129,10 +127,9 @@ TEST_F(AnalyticsTest, PlayTimeCountsFromAnImmediateStartButNotWithoutFocus) {
     EXPECT_EQ(seconds(), 15) << "returning to the menu counts the time so far";
     EXPECT_EQ(Properties()["SessionTime"], "15");
 
-    Game().Service<Quenwick::User::User>()->Save();
-    Quit();
-    Play("wait:MainMenuScreen");
-    EXPECT_EQ(Data()->StatisticData->SessionCount, 2);
+    Player().Save();
+    Relaunch();
+    EXPECT_EQ(Data().StatisticData->SessionCount, 2);
     EXPECT_GE(seconds(), 15);
 }
 

@@ -1,16 +1,15 @@
-#include "game/data/settings/settings_manager.h"
-#include "game/gameplay/tutorials/tutorial_steps.h"
-
-#include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
-
 #include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-
+#include "framework/tutorials/overlay/tutorial_graphic_overlay.h"
+#include "game/data/settings/settings_manager.h"
+#include "game/gameplay/tutorials/tutorial_steps.h"
 #include "support/play_test.h"
+
+#include <memory>
 
 using namespace Engine;
 using namespace Framework::Tutorials::GraphicOverlay;
