@@ -47,7 +47,7 @@ std::optional<Vector2> FindReachablePoint(const RectTransform& element) {
     const Rect area = Ui::ScreenRect(element);
     for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
         for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-            const Vector2 point = area.Min() + area.Size() * Vector2(x, y);
+            Vector2 point = area.Min() + area.Size() * Vector2(x, y);
             if (const auto hit = Ui::HitTest(point); hit && hit->GetTransform()->IsChildOf(element))
                 return point;
         }

@@ -118,7 +118,7 @@ std::shared_ptr<GameObject> GameObject::MakeDetached(std::string name, const std
 void GameObject::MoveTo(const Ref<Transform>& parent, const Ref<Scene>& scene) {
     auto& siblings = parent ? parent->m_Children : scene->m_Roots;
     // The arguments may be members that detaching resets.
-    const Ref<Transform> newParent = parent;
+    const Ref<Transform> newParent = parent; // NOLINT(performance-unnecessary-copy-initialization)
     const Ref<Scene> newScene = parent ? nullptr : scene;
     siblings.push_back(Detach());
     m_Transform->m_Parent = newParent;

@@ -70,8 +70,8 @@ public:
         : m_File(file.empty() ? nullptr : std::make_shared<const std::string>(std::move(file))) {}
 
     Json Build(std::string_view text) {
-        const LineCounter begin{text.data(), &m_Line};
-        const LineCounter end{text.data() + text.size(), &m_Line};
+        const LineCounter begin{std::to_address(text.begin()), &m_Line};
+        const LineCounter end{std::to_address(text.end()), &m_Line};
         Library::sax_parse(begin, end, this, Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
         return std::move(m_Result);
     }

@@ -16,6 +16,7 @@ public:
     /// The arguments are for the copy's constructor.
     template <class... Arguments>
     Copy& Of(const Object& original, Arguments&&... arguments) {
+        // NOLINTNEXTLINE(bugprone-pointer-arithmetic-on-polymorphic-object): the pointer is a key.
         Entry& entry = m_Entries[&original];
         // An expired entry belongs to an earlier object at the same address.
         if (entry.Original.expired())

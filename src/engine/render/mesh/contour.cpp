@@ -55,7 +55,7 @@ void AppendCorner(Contour& contour, Vector2 before, Vector2 corner, Vector2 afte
 bool IsEar(std::span<const Vector2> polygon, std::span<const int> remaining, std::array<int, 3> corners) {
     const Vector2 a = polygon[corners[0]], b = polygon[corners[1]], c = polygon[corners[2]];
     const auto blocks = [&](int index) {
-        const Vector2 p = polygon[index];
+        const Vector2& p = polygon[index];
         return std::ranges::count(corners, index) == 0 && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                Cross(a - c, p - c) >= 0;
     };

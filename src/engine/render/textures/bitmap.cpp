@@ -41,6 +41,7 @@ Bitmap ToBitmap(OwnedSurface decoded) {
 } // namespace
 
 Pixel Pixel::From(const Color& color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative.
     const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * kFull + 0.5f); };
     return {channel(color.R), channel(color.G), channel(color.B), channel(color.A)};
 }
