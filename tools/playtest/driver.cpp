@@ -85,6 +85,8 @@ void Driver::Step(int frames) {
     if (!std::exchange(m_Started, true))
         m_Launch.value().Start();
     for (int i = 0; i < frames; ++i) {
+        if (BeforeFrame)
+            BeforeFrame();
         m_Launch.value().Step(FrameTime());
         if (OnFrame)
             OnFrame();

@@ -83,7 +83,8 @@ public:
     const Options& GetOptions() const { return m_Options; }
     double FrameTime() const { return 1.0 / m_Options.FramesPerSecond; }
 
-    /// Raised after each frame.
+    /// Raised before and after each frame.
+    std::function<void()> BeforeFrame;
     std::function<void()> OnFrame;
 
 private:
