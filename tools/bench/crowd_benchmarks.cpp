@@ -1,14 +1,13 @@
 #include "crowd_benchmarks.h"
 
 #include "crowd_scene.h"
-#include "measuring.h"
-
 #include "engine/application.h"
 #include "engine/platform/run_loop.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/game_types.h"
+#include "measuring.h"
 
 using namespace Engine;
 

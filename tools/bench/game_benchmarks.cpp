@@ -1,13 +1,12 @@
 #include "game_benchmarks.h"
 
-#include "timed_game.h"
-
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/serialization/field_list.h"
 #include "game/gameplay/level/level_director.h"
 #include "game/gameplay/objects/trap_bomb_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
+#include "timed_game.h"
 
 #include <algorithm>
 
@@ -17,34 +16,54 @@ using namespace Gameplay;
 namespace Bench {
 namespace {
 
+constexpr std::uint64_t kSeedsTried = 8;
 constexpr int kLevelsBuilt = 20;
 /// For how many frames the effects of a slap or a blast keep appearing.
 constexpr int kAftermath = 30;
 
-void MeasureRun(benchmark::State& state, TimedGame& game) {
-    const auto level = game.Driver().Service<LevelDirector>();
-    state.counters["enemies"] = level->GetRunStatistics().TotalEnemies;
+using Preparation = std::function<void(TimedGame&)>;
+
+bool HasWon(TimedGame& game) {
+    return game.Driver().TopScreenName() == "WinScreen";
+}
+
+/// The pilot often dies in a busy level. Undrawn runs are quick, and go just as drawn ones do.
+std::uint64_t FindWinningSeed(const Preparation& prepare) {
+    for (std::uint64_t seed = 0; seed < kSeedsTried; ++seed) {
+        TimedGame game(std::nullopt, seed);
+        prepare(game);
+        game.Driver().Run(kPlayWell);
+        if (HasWon(game))
+            return seed;
+    }
+    return 0;
+}
+
+void MeasureRun(benchmark::State& state, std::optional<int> samples, const Preparation& prepare) {
+    TimedGame game(samples, FindWinningSeed(prepare));
+    prepare(game);
+    state.counters["enemies"] = game.Driver().Service<LevelDirector>()->GetRunStatistics().TotalEnemies;
     game.Time(kPlayWell).Report(state);
-    state.counters["won"] = game.Driver().TopScreenName() == "WinScreen";
+    state.counters["won"] = HasWon(game);
 }
 
 void MeasureFrames(benchmark::State& state, Theme theme, int samples) {
-    TimedGame game(samples);
-    game.Driver().Run(kReachMenu);
-    game.ChooseCharacter(theme.Character);
-    game.ChooseBusiestLevel();
-    MeasureRun(state, game);
+    MeasureRun(state, samples, [&](TimedGame& game) {
+        game.Driver().Run(kReachMenu);
+        game.ChooseCharacter(theme.Character);
+        game.ChooseBusiestLevel();
+    });
 }
 
 void MeasureLogic(benchmark::State& state, int crowding) {
-    TimedGame game(std::nullopt);
-    game.Driver().Run(kReachMenu);
-    game.ChooseBusiestLevel();
-    game.ChangeLevel([&](Settings::LevelSettings& level) {
-        level.EnemyLineCountFromTo *= crowding;
-        level.EnemySpacingFromTo /= static_cast<float>(crowding);
+    MeasureRun(state, std::nullopt, [&](TimedGame& game) {
+        game.Driver().Run(kReachMenu);
+        game.ChooseBusiestLevel();
+        game.ChangeLevel([&](Settings::LevelSettings& level) {
+            level.EnemyLineCountFromTo *= crowding;
+            level.EnemySpacingFromTo /= static_cast<float>(crowding);
+        });
     });
-    MeasureRun(state, game);
 }
 
 void MeasureScreens(benchmark::State& state) {
@@ -72,7 +91,8 @@ void MeasureLevelBuilding(benchmark::State& state) {
 
 /// Counts the frame in which something first happens, and its aftermath.
 std::function<bool()> FromTheFirst(std::function<bool()> happens) {
-    return [happens = std::move(happens), seen = 0]() mutable { return (seen > 0 || happens()) && ++seen <= kAftermath; };
+    return
+        [happens = std::move(happens), seen = 0]() mutable { return (seen > 0 || happens()) && ++seen <= kAftermath; };
 }
 
 void MeasureFirstDialog(benchmark::State& state) {
@@ -85,7 +105,8 @@ void MeasureFirstSlap(benchmark::State& state) {
     TimedGame game(kDefaultSamples);
     game.Driver().Run(kReachMenu);
     const auto level = game.Driver().Service<LevelDirector>();
-    state.counters["worst_ms"] = game.Time(kPlayWell, FromTheFirst([&] { return level->ClappedEnemycount() > 0; })).Worst();
+    state.counters["worst_ms"] =
+        game.Time(kPlayWell, FromTheFirst([&] { return level->ClappedEnemycount() > 0; })).Worst();
 }
 
 void MeasureFirstBomb(benchmark::State& state) {
@@ -101,8 +122,11 @@ void MeasureFirstBomb(benchmark::State& state) {
     std::vector<Ref<ParticleSystem>> blasts;
     for (const Ref<TrapBombController>& bomb : Scenes::FindComponents<TrapBombController>())
         blasts.push_back(*FieldList::Of(*bomb).Find<Ref<ParticleSystem>>("m_ExplosionParticles"));
-    const auto explodes = [&] { return std::ranges::any_of(blasts, [](const auto& blast) { return blast->IsAlive(); }); };
-    state.counters["worst_ms"] = game.Time("tap:m_StartGamePointerListener steer:badly", FromTheFirst(explodes)).Worst();
+    const auto explodes = [&] {
+        return std::ranges::any_of(blasts, [](const auto& blast) { return blast->IsAlive(); });
+    };
+    state.counters["worst_ms"] =
+        game.Time("tap:m_StartGamePointerListener steer:badly", FromTheFirst(explodes)).Worst();
 }
 
 /// Whatever else is met for the first time, up to the win screen.

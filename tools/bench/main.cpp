@@ -1,14 +1,14 @@
 #include "crowd_benchmarks.h"
+#include "engine/core/log.h"
 #include "game_benchmarks.h"
 #include "process_benchmarks.h"
-
-#include "engine/core/log.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-/// Takes Google Benchmark's options, such as --benchmark_filter=Frame; `--show` opens the crowd scene in a window instead.
+/// Takes Google Benchmark's options, such as --benchmark_filter=Frame; `--show` opens the crowd scene in a window
+/// instead.
 int main(int argc, char** argv) try {
     const std::string_view option = argc == 2 ? argv[1] : "";
     if (option == "--show") {

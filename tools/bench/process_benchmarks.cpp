@@ -1,8 +1,7 @@
 #include "process_benchmarks.h"
 
-#include "timed_game.h"
-
 #include "engine/render/graphics.h"
+#include "timed_game.h"
 
 #include <spawn.h>
 #include <sys/resource.h>

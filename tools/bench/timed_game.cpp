@@ -13,17 +13,19 @@ using Gameplay::GameplayDirector;
 namespace Bench {
 namespace {
 
-Playtest::Options OptionsFor(const std::filesystem::path& folder, std::optional<int> samples) {
+Playtest::Options OptionsFor(const std::filesystem::path& folder, std::optional<int> samples, std::uint64_t seed) {
     Playtest::Options options;
     options.Launch.DataFolder = folder;
     options.Launch.Output = samples ? App::Output::Offscreen : App::Output::None;
     options.Launch.Screen.Samples = samples.value_or(0);
+    options.Launch.Seed = seed;
     return options;
 }
 
 } // namespace
 
-TimedGame::TimedGame(std::optional<int> samples) : m_Driver(OptionsFor(m_Folder.Path(), samples)) {
+TimedGame::TimedGame(std::optional<int> samples, std::uint64_t seed)
+    : m_Driver(OptionsFor(m_Folder.Path(), samples, seed)) {
     Graphics::SetDrawsEveryFrame(samples.has_value());
 }
 

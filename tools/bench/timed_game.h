@@ -1,7 +1,6 @@
 #pragma once
 
 #include "measuring.h"
-
 #include "playtest/driver.h"
 #include "support/engine_test.h"
 
@@ -29,7 +28,7 @@ inline constexpr std::string_view kPlayWell = "tap:m_StartGamePointerListener st
 class TimedGame {
 public:
     /// Without `samples` nothing is drawn.
-    explicit TimedGame(std::optional<int> samples);
+    explicit TimedGame(std::optional<int> samples, std::uint64_t seed = 0);
 
     Playtest::Driver& Driver() { return m_Driver; }
 
