@@ -15,6 +15,8 @@ namespace {
 
 /// A header that claims more is taken to be damaged.
 constexpr std::int64_t kMostFrames = std::int64_t{Audio::kSampleRate} * 60 * 20;
+/// Effects are shorter, and may play many times at once. Music would take megabytes.
+constexpr std::int64_t kMostKeptFrames = std::int64_t{Audio::kSampleRate} * 10;
 
 } // namespace
 
@@ -30,6 +32,11 @@ public:
 
     const vorbis_info& Format() { return *ov_info(&m_File, 0); }
     std::int64_t FrameCount() { return ov_pcm_total(&m_File, 0); }
+
+    void MoveTo(std::int64_t frame) {
+        if (ov_pcm_tell(&m_File) != frame)
+            ov_pcm_seek(&m_File, frame);
+    }
 
     /// Fills `samples` with the next ones, or as many as the file still gives.
     void Decode(std::span<std::int16_t> samples) {
@@ -77,12 +84,15 @@ Recording::Recording(std::string bytes, const std::string& file)
     if (m_FrameCount <= 0 || m_FrameCount > kMostFrames)
         throw AssetError(fmt::format("{}: the sound is empty or too long", file));
     // The device's thread then never has to move the samples.
-    m_Samples.reserve(m_FrameCount * m_Channels);
+    if (!IsLong())
+        m_Samples.reserve(m_FrameCount * m_Channels);
 }
 
 Recording::~Recording() = default;
 
 std::span<const std::int16_t> Recording::Frames(std::int64_t first, std::int64_t count) {
+    if (IsLong())
+        return Stream(first, count);
     const std::int64_t decoded = std::ssize(m_Samples);
     const std::int64_t needed = (first + count) * m_Channels;
     if (needed > decoded) {
@@ -92,6 +102,17 @@ std::span<const std::int16_t> Recording::Frames(std::int64_t first, std::int64_t
             m_Decoder.reset();
     }
     return std::span(m_Samples).subspan(first * m_Channels, count * m_Channels);
+}
+
+bool Recording::IsLong() const {
+    return m_FrameCount > kMostKeptFrames;
+}
+
+std::span<const std::int16_t> Recording::Stream(std::int64_t first, std::int64_t count) {
+    m_Samples.assign(count * m_Channels, 0);
+    m_Decoder->MoveTo(first);
+    m_Decoder->Decode(m_Samples);
+    return m_Samples;
 }
 
 } // namespace Engine

@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-/// The samples of an Ogg Vorbis file. They are decoded as playback first reaches them, and then kept.
-/// A *frame* is one sample of each channel.
+/// The samples of an Ogg Vorbis file. They are decoded as playback first reaches them. A short sound then keeps
+/// them; a long one is decoded anew each time. A *frame* is one sample of each channel.
 class Recording {
 public:
     /// Throws an AssetError that names `file` unless the bytes are mono or stereo at the engine's sample rate.
@@ -25,6 +25,9 @@ public:
 
 private:
     class Decoder;
+
+    bool IsLong() const;
+    std::span<const std::int16_t> Stream(std::int64_t first, std::int64_t count);
 
     std::unique_ptr<Decoder> m_Decoder;
     std::vector<std::int16_t> m_Samples;

@@ -15,9 +15,17 @@ constexpr int kMaxStepsPerFrame = 8;
 constexpr float kGravity = 9.81f;
 constexpr int kSolverIterations = 16;
 
+/// The default pools take over 4 MB. Contacts that find no room in them go to the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int kPooledContacts = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return info;
+}
+
 } // namespace
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() : m_Configuration(SmallPools()) {
     m_Bullet.setGravity({0, -kGravity, 0});
     m_Bullet.setForceUpdateAllAabbs(false);
     m_Bullet.getSolverInfo().m_numIterations = kSolverIterations;

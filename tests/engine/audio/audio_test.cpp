@@ -75,6 +75,19 @@ TEST_F(AudioTest, MixesScheduledAndLoopingSourcesToTheSample) {
     }
 }
 
+TEST_F(AudioTest, MusicGivesTheSameSamplesAfterAJump) {
+    Recording music(AssetFiles::Read(kStereo + std::string(".ogg")), kStereo);
+    const auto read = [&](std::int64_t first, std::int64_t count) {
+        const auto samples = music.Frames(first, count);
+        return std::vector(samples.begin(), samples.end());
+    };
+    const auto start = read(0, 30001);
+    const auto next = read(30001, 500);
+    read(music.FrameCount() - 100, 100);
+    EXPECT_EQ(read(30001, 500), next);
+    EXPECT_EQ(read(0, 30001), start);
+}
+
 TEST_F(AudioTest, SoundsAdvancePauseAndEndWithNobodyListening) {
     const auto source = MakeSource(kMono);
     source->Play();
