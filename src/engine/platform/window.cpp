@@ -9,8 +9,12 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -22,12 +26,25 @@ constexpr Uint32 kIdleMilliseconds = 100;
 constexpr int kTitleBarAllowance = 48;
 constexpr int kSmallestWindowDivisor = 4;
 
+constexpr int kMiB = 1024 * 1024;
+
 /// A software renderer allocates and frees large blocks in every frame. If the heap hands them back to the system
 /// each time, page faults make frames up to four times slower.
 void KeepFreedMemory() {
-    constexpr int kMiB = 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, 512 * kMiB);
     mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
+}
+
+/// Most of the time of a launch, and of the stall at a first use, is page faults in fresh memory. So the heap's
+/// addresses are claimed in one piece and marked for huge pages; they take no memory until they are used.
+void PreferHugePages() {
+    constexpr int kPastTheHeapsEnd = 16 * kMiB;
+    char* start = static_cast<char*>(sbrk(0));
+    mallopt(M_TOP_PAD, 256 * kMiB);
+    void* volatile growth = std::malloc(kPastTheHeapsEnd);
+    std::free(growth);
+    start -= reinterpret_cast<std::uintptr_t>(start) % getpagesize();
+    madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -168,6 +185,7 @@ private:
 
 Window::Window(const WindowOptions& options) {
     KeepFreedMemory();
+    PreferHugePages();
     m_Native = std::make_unique<Native>(options);
 }
 
