@@ -1,5 +1,6 @@
 // A mesh with checks or stripes laid over it from above. They are fixed in the world, so scaling does not stretch them.
 
+#define FLOOR
 #include "Include/Surface"
 
 #pragma default _Cell 2 2

@@ -1,5 +1,6 @@
 // For meshes. The including file adds the fragment stage's main(), which hands a colour to Shade() or Fogged().
 // With VERTEX_LIGHT defined first, `v_Color` arrives lit, which is far cheaper for small triangles.
+// With FLOOR, only the fog is worked out per pixel: floors fill most of the picture, and have no rim or highlight.
 
 #include "Include/Light"
 
@@ -17,6 +18,7 @@ uniform vec4 _Sway; // With the keyword SWAY. x, z: lean per metre of height; y:
 out vec4 v_Color;
 out vec4 v_NormalGloss;
 out vec4 v_OffsetEmissive;
+out vec3 v_Daylight;
 
 void main() {
     vec3 position = a_Model * vec4(a_Position, 1.0);
@@ -28,6 +30,7 @@ void main() {
     v_Color = a_Albedo * _Tint * vec4(mix(vec3(1.0), a_Tint.rgb, a_Finish.x), a_Tint.a);
     v_NormalGloss = vec4(normalize(mat3(a_Model) * (a_Normal / squaredScale)), a_Finish.z);
     v_OffsetEmissive = vec4(position - _CameraPosition, a_Finish.y);
+    v_Daylight = mix(Daylight(v_Color.rgb, v_NormalGloss.xyz), vec3(1.0), a_Finish.y);
 #ifdef VERTEX_LIGHT
     v_Color = Light(v_Color, v_OffsetEmissive.xyz, v_NormalGloss.xyz, a_Finish.z, a_Finish.y);
 #endif
@@ -38,6 +41,7 @@ void main() {
 in vec4 v_Color;
 in vec4 v_NormalGloss;
 in vec4 v_OffsetEmissive;
+in vec3 v_Daylight;
 out vec4 o_Color;
 
 vec3 WorldPosition() {
@@ -51,8 +55,10 @@ vec4 Fogged(vec4 color) {
 }
 
 vec4 Shade(vec4 albedo) {
-#ifdef VERTEX_LIGHT
+#if defined(VERTEX_LIGHT)
     return albedo;
+#elif defined(FLOOR)
+    return Fogged(vec4(albedo.rgb * v_Daylight, albedo.a));
 #else
     return Light(albedo, v_OffsetEmissive.xyz, normalize(v_NormalGloss.xyz), v_NormalGloss.w, v_OffsetEmissive.w);
 #endif

@@ -1,5 +1,6 @@
 // Paving, planks or a grid, laid over a mesh from above.
 
+#define FLOOR
 #include "Include/Surface"
 #include "Include/Pattern"
 

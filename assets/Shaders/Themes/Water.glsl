@@ -1,5 +1,6 @@
 // A level surface with a drifting net of light on it.
 
+#define FLOOR
 #include "Include/Surface"
 
 #pragma default _RippleColor 1 1 1 0.3
