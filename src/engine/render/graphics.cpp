@@ -8,13 +8,19 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/materials/shader_properties.h"
 #include "engine/render/world_picture.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Engine {
 namespace {
+
+/// Marks an overlay's material whose only transparency is that of its vertices.
+constexpr std::string_view kSolidKeyword = "SOLID";
+const Vector2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 struct State {
     std::multimap<int, Graphics::Overlay> Overlays;
@@ -42,15 +48,28 @@ void RunPasses(RenderPassEvent event, RenderTexture& picture) {
     });
 }
 
-void DrawOverlays(Gl::Device& device, RenderTexture& picture, bool overWorld) {
+const DrawList& CollectOverlays() {
     DrawList& list = Global<State>().OverlayList;
     list.Clear();
     for (const auto& [order, overlay] : Global<State>().Overlays)
         RunLogged("Overlay", [&] { overlay(list); });
-    device.BeginFlat(picture, Display::Size());
-    if (!overWorld)
-        device.Clear(kBlack);
-    device.Draw(list);
+    return list;
+}
+
+/// Whether the batch starts with a solid rectangle over the whole screen, such as the backdrop of a dialog.
+bool HidesTheWorld(const DrawList& list, const DrawList::Batch& batch) {
+    constexpr float kSlack = 0.25f; // Of a pixel.
+    const DrawState& state = batch.State;
+    if (state.Clip || (state.Look ? !state.Look->IsKeywordEnabled(kSolidKeyword) : state.Picture != nullptr))
+        return false;
+
+    const auto quad = list.Vertices().subspan(list.Indices()[batch.FirstIndex], 4);
+    return std::ranges::all_of(kCorners, [&](Vector2 corner) {
+        return std::ranges::any_of(quad, [&](const DrawVertex& vertex) {
+            const Vector2 beyond = (Vector2(vertex.Position) - corner * Display::Size()) * (corner * 2.0f - 1.0f);
+            return vertex.Tint.A >= 1 && std::min(beyond.x, beyond.y) > -kSlack;
+        });
+    });
 }
 
 RenderTexture& DrawPicture() {
@@ -60,12 +79,21 @@ RenderTexture& DrawPicture() {
     Global<State>().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
     if (device)
         device->BeginFrame();
-    if (camera) {
+
+    const DrawList& overlays = device ? CollectOverlays() : Global<State>().OverlayList;
+    const auto hides = [&](const DrawList::Batch& batch) { return HidesTheWorld(overlays, batch); };
+    const bool showsWorld =
+        camera && (Global<State>().Passes.Size() > 0 || std::ranges::none_of(overlays.Batches(), hides));
+    if (showsWorld) {
         DrawWorld(*camera, picture, Display::Samples());
         RunPasses(RenderPassEvent::AfterRendering, picture);
     }
-    if (device)
-        DrawOverlays(*device, picture, static_cast<bool>(camera));
+    if (device) {
+        device->BeginFlat(picture, Display::Size());
+        if (!showsWorld)
+            device->Clear(kBlack);
+        device->Draw(overlays);
+    }
     if (camera)
         RunPasses(RenderPassEvent::AfterOverlays, picture);
     return picture;

@@ -37,6 +37,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
                         .Mirrored = glm::determinant(glm::mat3(model)) < 0,
                         .Large = radius >= kLargeRadius,
                         .Distant = !closeUp && radius < kLargeRadius};
+    if (kind.Geometry->Indices.empty())
+        return;
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};
     if (!material.Blend().IsOpaque()) {
@@ -66,9 +68,18 @@ void RenderQueue::Sort() {
     for (MeshGroup& group : m_Opaque)
         std::ranges::sort(group.Instances, {},
                           [&](const MeshInstance& each) { return glm::dot(each.Model[3], m_View.Forward()); });
-    std::ranges::sort(m_Opaque, {}, &MeshGroup::Distance);
+    std::ranges::sort(m_Opaque, {},
+                      [](const MeshGroup& group) { return std::pair(!group.Kind.Large, group.Distance); });
     std::ranges::sort(m_Blended, {},
                       [](const SeeThrough& item) { return std::tuple(item.Order, -item.Distance, item.Arrival); });
+}
+
+bool RenderQueue::MayShow(const Bounds& bounds) const {
+    return !IsHidden(bounds, bounds.DistanceTo(m_View.Position()), nullptr);
+}
+
+std::span<const RenderQueue::MeshGroup> RenderQueue::Large() const {
+    return {m_Opaque.begin(), std::ranges::partition_point(m_Opaque, [](const auto& each) { return each.Kind.Large; })};
 }
 
 bool RenderQueue::IsHidden(const Bounds& bounds, float distance, const Material* material) const {

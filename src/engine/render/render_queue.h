@@ -57,8 +57,12 @@ public:
     void AddBatch(const BatchRenderer& renderer);
     void Sort();
 
-    /// Near to far, so that hidden pixels are not shaded.
-    std::span<const MeshGroup> Opaque() const { return m_Opaque; }
+    /// False when nothing within the bounds can be seen.
+    bool MayShow(const Bounds& bounds) const;
+
+    /// The opaque meshes, each near to far, so that hidden pixels are not shaded.
+    std::span<const MeshGroup> Large() const;
+    std::span<const MeshGroup> Small() const { return std::span(m_Opaque).subspan(Large().size()); }
     /// By order, then far to near.
     std::span<const SeeThrough> Blended() const { return m_Blended; }
 

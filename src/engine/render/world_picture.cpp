@@ -8,30 +8,44 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/renderers/culling_group.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace Engine {
 namespace {
 
+/// Covers only what lies above the horizon: below it the sky has the colour that the picture was cleared to.
 void DrawSky(Gl::Device& device, const CameraView& view) {
     const Matrix4 clipToWorld = glm::inverse(view.ViewProjection());
-    const auto corner = [&](float x, float y) {
+    const auto ray = [&](float x, float y) {
         const Vector4 far = clipToWorld * Vector4(x, y, 1, 1);
-        const Vector3 ray = glm::normalize(Vector3(far) / far.w - view.Position());
-        return DrawVertex{.Position = {x, y, 0}, .Tint = {ray.x, ray.y, ray.z}};
+        return Vector3(far) / far.w - view.Position();
     };
-    const DrawVertex corners[] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+    const auto horizon = [&](float x) {
+        return ray(x, -1).y >= 0 ? -1 : Lerp(-1.0f, 1.0f, InverseLerp(ray(x, -1).y, ray(x, 1).y, 0));
+    };
+    const auto corner = [&](float x, float y) {
+        const Vector3 through = ray(x, y);
+        return DrawVertex{.Position = {x, y, 0}, .Tint = {through.x, through.y, through.z}};
+    };
+    const float bottom = std::min(horizon(-1), horizon(1));
+    const DrawVertex corners[] = {corner(-1, bottom), corner(1, bottom), corner(1, 1), corner(-1, 1)};
     DrawList list;
     list.AddQuads({Material::BuiltIn(BuiltInMaterial::Sky).Get()}, corners);
     device.Draw(list);
 }
 
-void DrawOpaque(Gl::Device& device, const RenderQueue& queue, bool large) {
-    for (const RenderQueue::MeshGroup& group : queue.Opaque()) {
-        if (group.Kind.Large == large)
-            device.Draw(group);
-    }
+void SubmitRenderers(const Camera& camera, RenderQueue& queue) {
+    const auto submit = [&](const Renderer& renderer) {
+        if (camera.SeesLayer(renderer.GetGameObject()->Layer()))
+            renderer.Submit(queue);
+    };
+    Global<LiveList<Renderer>>().ForEach(submit);
+    Global<LiveList<CullingGroup>>().ForEach([&](CullingGroup& group) {
+        if (queue.MayShow(group.WorldBounds()))
+            group.Members().ForEach(submit);
+    });
 }
 
 void DrawBlended(Gl::Device& device, const RenderQueue& queue, const CameraView& view) {
@@ -42,7 +56,7 @@ void DrawBlended(Gl::Device& device, const RenderQueue& queue, const CameraView&
         } else {
             device.Draw(list);
             list.Clear();
-            device.Draw(item.Single);
+            device.Draw(std::span(&item.Single, 1));
         }
     }
     device.Draw(list);
@@ -58,21 +72,18 @@ void DrawWorld(const Camera& camera, RenderTexture& target, int samples) {
     const CameraView view = camera.View(target.Width(), target.Height());
     const Atmosphere atmosphere = Environment::Current();
     RenderQueue queue(view, atmosphere.FogEnd);
-    Global<LiveList<Renderer>>().ForEach([&](const Renderer& renderer) {
-        if (camera.SeesLayer(renderer.GetGameObject()->Layer()))
-            renderer.Submit(queue);
-    });
+    SubmitRenderers(camera, queue);
     queue.Sort();
 
     atmosphere.Publish(Graphics::Globals());
     Graphics::Globals().SetVector("_CameraPosition", {view.Position(), 1});
     device->BeginWorld(target, samples, view.ViewProjection(), camera.Background().value_or(atmosphere.Horizon));
     // Ground and sky are many pixels and few triangles: they get filled while the rest is still being prepared.
-    DrawOpaque(*device, queue, true);
+    device->Draw(queue.Large());
     if (!camera.Background())
         DrawSky(*device, view);
     device->Flush();
-    DrawOpaque(*device, queue, false);
+    device->Draw(queue.Small());
     DrawBlended(*device, queue, view);
     device->EndWorld(target);
 }

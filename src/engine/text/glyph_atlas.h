@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-class PixelTexture;
+class CoverageTexture;
 class Texture;
 
 struct AtlasGlyph {
@@ -32,7 +32,7 @@ private:
     Vector2Int Reserve(Vector2Int size);
 
     std::map<std::tuple<GlyphId, int, float>, AtlasGlyph> m_Glyphs;
-    std::vector<std::shared_ptr<PixelTexture>> m_Pages;
+    std::vector<std::shared_ptr<CoverageTexture>> m_Pages;
     Vector2Int m_Cursor; ///< The next free corner on the last page.
     int m_ShelfHeight = 0;
 };

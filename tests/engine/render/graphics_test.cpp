@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/materials/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/textures/sprite.h"
 #include "support/drawing_test.h"
 
@@ -58,6 +59,30 @@ TEST_F(WorldTest, TintedCopiesAreOneDrawInDepthOrderAndThoseOutOfSightNone) {
     EXPECT_THAT(picture.At(120, 630), IsColor("#000"));
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
     EXPECT_EQ(Graphics::Statistics().Triangles, 24);
+}
+
+TEST_F(WorldTest, TheMembersOfACullingGroupShowOnlyWhileItsBoundsDo) {
+    const auto group = Spawn(R"({"position": [0, 0, -5], "components": {"CullingGroup": {"radius": 2}}, "children": {
+        "Stray": {"position": [0, 0, 10], "components": {"MeshRenderer": {"mesh": "@Meshes/Glowing"}}}}})");
+    EXPECT_THAT(At(Picture(), kForward), IsColor("#000"));
+    group->GetTransform()->SetPosition(-kForward);
+    EXPECT_THAT(At(Picture(), kForward), IsColor("#FFF"));
+    group->GetComponentInChildren<MeshRenderer>()->SetEnabled(false);
+    EXPECT_THAT(At(Picture(), kForward), IsColor("#000"));
+}
+
+TEST_F(WorldTest, NothingIsDrawnBeneathASolidCoverOfTheWholeScreen) {
+    Place(R"("position": [0, 0, 5])", R"("tint": "#F00")");
+    const auto cover = std::make_shared<std::pair<Rect, float>>();
+    Graphics::AddOverlay(
+        0, [cover](DrawList& list) { list.AddRect({}, cover->first, kWhole, kBlue.WithAlpha(cover->second)); });
+
+    const std::tuple<Rect, float, int> cases[] = {{kScreen, 1, 1}, {kScreen, 0.9f, 2}, {{0, 1, 540, 960}, 1, 2}};
+    for (const auto& [area, alpha, drawCalls] : cases) {
+        *cover = {area, alpha};
+        Picture();
+        EXPECT_EQ(Graphics::Statistics().DrawCalls, drawCalls);
+    }
 }
 
 TEST_F(WorldTest, ARowFillsItsLengthWithWholeTilesInTurn) {
@@ -209,12 +234,15 @@ TEST_F(OverlayTest, KeywordsPropertiesBlendFactorsAndTheBackdropReachTheShader) 
     EXPECT_FALSE(copy->IsKeywordEnabled("SWAP"));
 }
 
-TEST_F(OverlayTest, ChangedPixelsAreUploadedAgain) {
-    const auto texture = std::make_shared<PixelTexture>(Bitmap(1, 1, Pixel::From(kRed)));
-    Cover(0, {.Picture = texture.get()}, kWhite);
-    EXPECT_THAT(Picture().At(5, 5), IsColor("#F00"));
-    texture->Paste(Bitmap(1, 1, Pixel::From(kBlue)), 0, 0);
-    EXPECT_THAT(Picture().At(5, 5), IsColor("#00F"));
+TEST_F(OverlayTest, ACoverageTextureStartsClearAndShowsLaterPatches) {
+    const auto texture = std::make_shared<CoverageTexture>(3, 3);
+    Cover(0, {.Picture = texture.get()}, kBlue);
+    EXPECT_THAT(Picture().At(1, 1), IsColor("#000"));
+    texture->Add({{0, 0}, {1, 2}, {255, 255}});
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At(1, 1), IsColor("#00F"));
+    EXPECT_THAT(picture.At(1, picture.Height() / 2 - 1), IsColor("#00F"));
+    EXPECT_THAT(picture.At(picture.Width() - 1, 1), IsColor("#000"));
 }
 
 TEST_F(OverlayTest, AShaderErrorNamesItsFileAndLineOnce) {

@@ -21,9 +21,13 @@ protected:
     }
 
     static int AlphaAtCentre(const TextQuad& quad) {
-        const Bitmap& page = quad.Texture.As<PixelTexture>()->Pixels();
-        const Vector2Int centre(quad.Uv.Center() * Vector2(page.Width(), page.Height()));
-        return page.At(centre.x, centre.y).A;
+        const auto page = quad.Texture.As<CoverageTexture>();
+        const Vector2Int centre(quad.Uv.Center() * Vector2(page->Width(), page->Height()));
+        for (const auto& [corner, size, coverage] : page->Patches()) {
+            if (const Vector2Int at = centre - corner; at == glm::clamp(at, Vector2Int(0), size - 1))
+                return coverage.at(at.y * size.x + at.x);
+        }
+        return 0;
     }
 };
 

@@ -69,6 +69,7 @@ Device* Device::Find() {
 Device::Device() : m_White(std::make_shared<PixelTexture>(Bitmap(1, 1, Pixel::From(kWhite)))) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 void Device::BeginFrame() {
@@ -114,22 +115,17 @@ void Device::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Device::Draw(const RenderQueue::MeshGroup& group) {
-    const RenderQueue::MeshKind& kind = group.Kind;
-    const auto indices = static_cast<GLsizei>(kind.Geometry->Indices.size());
-    const auto instances = static_cast<GLsizei>(group.Instances.size());
-    if (indices == 0 || !Apply(*kind.Look, nullptr, kind.Distant))
-        return;
-    m_Meshes.Of(*kind.Geometry, *kind.Geometry, m_Instances).Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
-    FillBuffer(GL_ARRAY_BUFFER, group.Instances, GL_STREAM_DRAW);
+void Device::Draw(std::span<const RenderQueue::MeshGroup> groups) {
     glEnable(GL_CULL_FACE);
-    glFrontFace(kind.Mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
-    ++m_Statistics.DrawCalls;
-    m_Statistics.Triangles += indices / 3 * instances;
-    if (m_Statistics.Triangles - m_FlushedTriangles > kTrianglesPerFlush)
-        Flush();
+    // Most neighbours look alike, and setting up a material costs more than drawing a small mesh.
+    const RenderQueue::MeshKind* applied = nullptr;
+    for (const RenderQueue::MeshGroup& group : groups) {
+        const RenderQueue::MeshKind& kind = group.Kind;
+        if (!applied || applied->Look != kind.Look || applied->Distant != kind.Distant)
+            applied = Apply(*kind.Look, nullptr, kind.Distant) ? &kind : nullptr;
+        if (applied)
+            DrawInstances(group);
+    }
 }
 
 void Device::Draw(const DrawList& list) {
@@ -173,6 +169,21 @@ void Device::Flush() {
 
 void Device::Finish() {
     glFinish();
+}
+
+void Device::DrawInstances(const RenderQueue::MeshGroup& group) {
+    const MeshGeometry& geometry = *group.Kind.Geometry;
+    const auto indices = static_cast<GLsizei>(geometry.Indices.size());
+    const auto instances = static_cast<GLsizei>(group.Instances.size());
+    m_Meshes.Of(geometry, geometry, m_Instances).Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+    FillBuffer(GL_ARRAY_BUFFER, group.Instances, GL_STREAM_DRAW);
+    glFrontFace(group.Kind.Mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+    ++m_Statistics.DrawCalls;
+    m_Statistics.Triangles += indices / 3 * instances;
+    if (m_Statistics.Triangles - m_FlushedTriangles > kTrianglesPerFlush)
+        Flush();
 }
 
 const Framebuffer& Device::FramebufferOf(const RenderTexture& texture) {

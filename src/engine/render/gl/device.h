@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Engine::Gl {
 
@@ -33,7 +34,7 @@ public:
     void BeginFlat(RenderTexture& target, Vector2 extent);
 
     void Clear(const Color& color);
-    void Draw(const RenderQueue::MeshGroup& group);
+    void Draw(std::span<const RenderQueue::MeshGroup> groups);
     void Draw(const DrawList& list);
 
     /// Puts the picture into the window's viewport, with black beside it.
@@ -46,6 +47,7 @@ public:
 private:
     using Variants = std::map<std::vector<std::string>, Program>;
 
+    void DrawInstances(const RenderQueue::MeshGroup& group);
     const Framebuffer& FramebufferOf(const RenderTexture& texture);
     void SetTarget(const Framebuffer& target);
     void SetClip(const std::optional<Rect>& clip) const;

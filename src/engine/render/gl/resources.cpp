@@ -61,7 +61,9 @@ void Framebuffer::Attach(const RenderbufferHandle& storage, GLenum attachment, G
 
 void UploadedTexture::Bind(const Texture& texture, float density) {
     glBindTexture(GL_TEXTURE_2D, m_Name);
-    if (m_Revision != texture.Revision() || (density != m_Density && texture.FollowsDensity()))
+    if (const auto* coverage = dynamic_cast<const CoverageTexture*>(&texture))
+        UploadNewPatches(*coverage);
+    else if (!m_Density || (density != m_Density && texture.FollowsDensity()))
         Upload(texture, density);
     if (std::exchange(m_Repeats, texture.Repeats()) != texture.Repeats())
         SetWrap(m_Repeats);
@@ -76,7 +78,6 @@ const Framebuffer& UploadedTexture::Target(const Texture& texture) {
 }
 
 void UploadedTexture::Upload(const Texture& texture, float density) {
-    m_Revision = texture.Revision();
     m_Density = density;
     std::vector<Bitmap> levels;
     RunLogged(texture.Name(), [&] { levels = texture.Levels(density); });
@@ -92,6 +93,23 @@ void UploadedTexture::Upload(const Texture& texture, float density) {
     // Blending two mipmaps would double the cost of every interface pixel under software rendering.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     SetWrap(m_Repeats);
+}
+
+void UploadedTexture::UploadNewPatches(const CoverageTexture& texture) {
+    if (!m_Patches) {
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(texture.Width()) * texture.Height());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     clear.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        SetWrap(m_Repeats);
+    }
+    for (const auto& [corner, size, coverage] : texture.Patches().subspan(m_Patches.value_or(0)))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                        coverage.data());
+    m_Patches = texture.Patches().size();
 }
 
 VertexArray::VertexArray() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace Engine {
+class CoverageTexture;
 class DrawList;
 class Texture;
 struct MeshGeometry;
@@ -44,11 +45,13 @@ public:
 
 private:
     void Upload(const Texture& texture, float density);
+    void UploadNewPatches(const CoverageTexture& texture);
 
     TextureHandle m_Name;
     std::optional<Framebuffer> m_Target;
-    std::optional<int> m_Revision;
-    float m_Density = 0;
+    // What has been uploaded; empty at first.
+    std::optional<float> m_Density;
+    std::optional<std::size_t> m_Patches;
     bool m_Repeats = false;
 };
 

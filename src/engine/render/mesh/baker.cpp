@@ -100,6 +100,17 @@ void Bake(const MeshPart& root, float pixelsPerUnit, MeshGeometry& geometry) {
     Collect(root, Matrix4(1), {}, pixelsPerUnit, pieces);
     for (const Piece& piece : pieces)
         AddPainted(VisibleSkin(piece, pieces, pixelsPerUnit), piece, geometry);
+    geometry.Vertices.shrink_to_fit();
+    geometry.Indices.shrink_to_fit();
+}
+
+Bounds Measure(const MeshPart& root, float pixelsPerUnit) {
+    std::vector<Piece> pieces;
+    Collect(root, Matrix4(1), {}, pixelsPerUnit, pieces);
+    Bounds bounds = pieces.empty() ? Bounds{} : pieces.front().Box;
+    for (const Piece& piece : pieces)
+        bounds = bounds.United(piece.Box);
+    return bounds;
 }
 
 } // namespace Engine

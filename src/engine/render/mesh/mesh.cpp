@@ -1,7 +1,6 @@
 #include "engine/render/mesh/mesh.h"
 
 #include "engine/render/mesh/baker.h"
-#include "engine/render/mesh/surface.h"
 #include "engine/serialization/codecs.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@
 namespace Engine {
 namespace {
 
-/// Fine enough to hold every part, coarse enough to bake quickly.
+/// Fine enough to hold every part, coarse enough to build quickly.
 constexpr float kBoundsPixelsPerUnit = 64;
 
 } // namespace
@@ -29,7 +28,7 @@ void Mesh::OnAfterDeserialize() {
 
 const Bounds& Mesh::LocalBounds() const {
     if (!m_Bounds)
-        m_Bounds = BoundsOf(Geometry(kBoundsPixelsPerUnit / m_Detail).Vertices);
+        m_Bounds = Measure(m_Root, kBoundsPixelsPerUnit);
     return *m_Bounds;
 }
 

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class CullingGroup;
+
 /// Shows a mesh. All opaque renderers of one mesh and material are drawn together, whatever their tints.
 class MeshRenderer final : public Renderer {
 public:
@@ -21,6 +23,10 @@ public:
     void Submit(RenderQueue& queue) const override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<CullingGroup> m_Group;
     Ref<Mesh> m_Mesh;
     Color m_Tint = kWhite;
 };

@@ -27,11 +27,6 @@ std::vector<Bitmap> WithMipmaps(Bitmap full) {
 
 PixelTexture::PixelTexture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height()), m_Pixels(std::move(pixels)) {}
 
-void PixelTexture::Paste(const Bitmap& source, int x, int y) {
-    m_Pixels.Paste(source, x, y);
-    MarkChanged();
-}
-
 std::vector<Bitmap> PixelTexture::Levels(float) const {
     return {m_Pixels};
 }

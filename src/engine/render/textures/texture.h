@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/math/math.h"
 #include "engine/render/textures/bitmap.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,36 +20,53 @@ public:
     bool Repeats() const { return m_Repeats; }
     void SetRepeats(bool repeats) { m_Repeats = repeats; }
 
-    /// Changes whenever the pixels do.
-    int Revision() const { return m_Revision; }
     /// The pixels for a picture drawn at `density` real pixels per design unit, then their mipmaps if any.
-    /// Empty for a texture that only the graphics card fills.
+    /// Empty for a texture that is filled in another way.
     virtual std::vector<Bitmap> Levels(float density) const = 0;
     virtual bool FollowsDensity() const { return false; }
 
 protected:
     Texture(int width, int height) : m_Width(width), m_Height(height) {}
-    void MarkChanged() { ++m_Revision; }
 
 private:
     int m_Width;
     int m_Height;
-    int m_Revision = 0;
     bool m_Repeats = false;
 };
 
-/// Pixels made by code: a glyph atlas, a screenshot.
+/// Pixels made by code, such as a screenshot.
 class PixelTexture final : public Texture {
 public:
     explicit PixelTexture(Bitmap pixels);
 
     const Bitmap& Pixels() const { return m_Pixels; }
-    void Paste(const Bitmap& source, int x, int y);
 
     std::vector<Bitmap> Levels(float density) const override;
 
 private:
     Bitmap m_Pixels;
+};
+
+/// A white texture that starts clear and gains patches of opacity: a page of glyphs. It takes a byte per pixel, and
+/// only the new patches are uploaded.
+class CoverageTexture final : public Texture {
+public:
+    struct Patch {
+        Vector2Int Corner; ///< The bottom left one.
+        Vector2Int Size;
+        std::vector<std::uint8_t> Coverage; ///< In rows from the bottom.
+    };
+
+    CoverageTexture(int width, int height) : Texture(width, height) {}
+
+    /// The patch must fit.
+    void Add(Patch patch) { m_Patches.push_back(std::move(patch)); }
+    std::span<const Patch> Patches() const { return m_Patches; }
+
+    std::vector<Bitmap> Levels(float) const override { return {}; }
+
+private:
+    std::vector<Patch> m_Patches;
 };
 
 /// An SVG drawing, rasterised for the window's real resolution. Its size is the drawing's own, in design units.
