@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +46,13 @@ void PreferHugePages() {
     std::free(growth);
     start -= reinterpret_cast<std::uintptr_t>(start) % getpagesize();
     madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
+}
+
+/// Mesa's software renderer fills pixels on every core, and its threads then push aside the one that feeds them.
+void KeepACoreForTheGame() {
+    constexpr int kFewestToShare = 4;
+    if (const int cores = SDL_GetCPUCount(); cores >= kFewestToShare)
+        SDL_setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), /*overwrite=*/0);
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -186,6 +194,7 @@ private:
 Window::Window(const WindowOptions& options) {
     KeepFreedMemory();
     PreferHugePages();
+    KeepACoreForTheGame();
     m_Native = std::make_unique<Native>(options);
 }
 
