@@ -14,13 +14,14 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
+#include <vector>
 
 namespace Engine {
 namespace {
 
 /// Marks an overlay's material whose only transparency is that of its vertices.
 constexpr std::string_view kSolidKeyword = "SOLID";
-const Vector2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 struct State {
     std::multimap<int, Graphics::Overlay> Overlays;
@@ -56,20 +57,36 @@ const DrawList& CollectOverlays() {
     return list;
 }
 
-/// Whether the batch starts with a solid rectangle over the whole screen, such as the backdrop of a dialog.
-bool HidesTheWorld(const DrawList& list, const DrawList::Batch& batch) {
-    constexpr float kSlack = 0.25f; // Of a pixel.
-    const DrawState& state = batch.State;
-    if (state.Clip || (state.Look ? !state.Look->IsKeywordEnabled(kSolidKeyword) : state.Picture != nullptr))
-        return false;
+bool IsSolid(const DrawState& state) {
+    return !state.Clip && (state.Look ? state.Look->IsKeywordEnabled(kSolidKeyword) : !state.Picture);
+}
 
-    const auto quad = list.Vertices().subspan(list.Indices()[batch.FirstIndex], 4);
-    return std::ranges::all_of(kCorners, [&](Vector2 corner) {
-        return std::ranges::any_of(quad, [&](const DrawVertex& vertex) {
-            const Vector2 beyond = (Vector2(vertex.Position) - corner * Display::Size()) * (corner * 2.0f - 1.0f);
-            return vertex.Tint.A >= 1 && std::min(beyond.x, beyond.y) > -kSlack;
-        });
-    });
+/// What a quad hides, if it is opaque and upright. Its corners start at the bottom left.
+Rect HiddenBy(std::span<const DrawVertex> quad) {
+    const bool opaque = std::ranges::all_of(quad, [](const DrawVertex& vertex) { return vertex.Tint.A >= 1; });
+    const bool upright = quad[0].Position.x == quad[1].Position.x || quad[0].Position.y == quad[1].Position.y;
+    return opaque && upright ? Rect::FromMinMax(Vector2(quad[0].Position), Vector2(quad[2].Position)) : Rect{};
+}
+
+/// Whether solid bands fill the screen from bottom to top, as a dialog's backdrop and the banner do.
+bool HidesTheWorld(const DrawList& list) {
+    constexpr float kSlack = 0.25f; // Of a pixel.
+    constexpr int kIndicesPerQuad = 6;
+    std::vector<Rect> bands;
+    for (const auto& [state, first, count] : list.Batches()) {
+        for (std::uint32_t i = first; IsSolid(state) && i < first + count; i += kIndicesPerQuad) {
+            const Rect area = HiddenBy(list.Vertices().subspan(list.Indices()[i], 4));
+            if (area.Min().x < kSlack && area.Max().x > Display::Size().x - kSlack)
+                bands.push_back(area);
+        }
+    }
+    std::ranges::sort(bands, {}, [](const Rect& band) { return band.Min().y; });
+    float hiddenUpTo = 0;
+    for (const Rect& band : bands) {
+        if (band.Min().y < hiddenUpTo + kSlack)
+            hiddenUpTo = std::max(hiddenUpTo, band.Max().y);
+    }
+    return hiddenUpTo > Display::Size().y - kSlack;
 }
 
 RenderTexture& DrawPicture() {
@@ -81,9 +98,7 @@ RenderTexture& DrawPicture() {
         device->BeginFrame();
 
     const DrawList& overlays = device ? CollectOverlays() : Global<State>().OverlayList;
-    const auto hides = [&](const DrawList::Batch& batch) { return HidesTheWorld(overlays, batch); };
-    const bool showsWorld =
-        camera && (Global<State>().Passes.Size() > 0 || std::ranges::none_of(overlays.Batches(), hides));
+    const bool showsWorld = camera && (Global<State>().Passes.Size() > 0 || !HidesTheWorld(overlays));
     if (showsWorld) {
         DrawWorld(*camera, picture, Display::Samples());
         RunPasses(RenderPassEvent::AfterRendering, picture);

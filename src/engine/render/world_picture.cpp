@@ -82,7 +82,6 @@ void DrawWorld(const Camera& camera, RenderTexture& target, int samples) {
     device->Draw(queue.Large());
     if (!camera.Background())
         DrawSky(*device, view);
-    device->Flush();
     device->Draw(queue.Small());
     DrawBlended(*device, queue, view);
     device->EndWorld(target);

@@ -74,10 +74,13 @@ TEST_F(WorldTest, TheMembersOfACullingGroupShowOnlyWhileItsBoundsDo) {
 TEST_F(WorldTest, NothingIsDrawnBeneathASolidCoverOfTheWholeScreen) {
     Place(R"("position": [0, 0, 5])", R"("tint": "#F00")");
     const auto cover = std::make_shared<std::pair<Rect, float>>();
-    Graphics::AddOverlay(
-        0, [cover](DrawList& list) { list.AddRect({}, cover->first, kWhole, kBlue.WithAlpha(cover->second)); });
+    Graphics::AddOverlay(0, [cover](DrawList& list) {
+        list.AddRect({}, cover->first, kWhole, kBlue.WithAlpha(cover->second));
+        list.AddRect({}, {0, 0, 540, 100}, kWhole, kRed);
+    });
 
-    const std::tuple<Rect, float, int> cases[] = {{kScreen, 1, 1}, {kScreen, 0.9f, 2}, {{0, 1, 540, 960}, 1, 2}};
+    const std::tuple<Rect, float, int> cases[] = {
+        {{0, 100, 540, 860}, 1, 1}, {kScreen, 0.9f, 2}, {{0, 101, 540, 859}, 1, 2}, {{1, 0, 540, 960}, 1, 2}};
     for (const auto& [area, alpha, drawCalls] : cases) {
         *cover = {area, alpha};
         Picture();

@@ -14,6 +14,8 @@ namespace Engine::Gl {
 namespace {
 
 constexpr GLuint kWindow = 0;
+/// A flush lets a software renderer fill pixels on its other threads while this one prepares the next triangles. Waking
+/// those threads has its price too.
 constexpr int kTrianglesPerFlush = 12000;
 constexpr GLint kMarked = 1;
 constexpr GLuint kAllBits = 0xFF;
@@ -162,11 +164,6 @@ Bitmap Device::Read(const RenderTexture& texture) {
     return pixels;
 }
 
-void Device::Flush() {
-    glFlush();
-    m_FlushedTriangles = m_Statistics.Triangles;
-}
-
 void Device::Finish() {
     glFinish();
 }
@@ -182,8 +179,10 @@ void Device::DrawInstances(const RenderQueue::MeshGroup& group) {
     glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
     ++m_Statistics.DrawCalls;
     m_Statistics.Triangles += indices / 3 * instances;
-    if (m_Statistics.Triangles - m_FlushedTriangles > kTrianglesPerFlush)
-        Flush();
+    if (m_Statistics.Triangles - m_FlushedTriangles > kTrianglesPerFlush) {
+        glFlush();
+        m_FlushedTriangles = m_Statistics.Triangles;
+    }
 }
 
 const Framebuffer& Device::FramebufferOf(const RenderTexture& texture) {

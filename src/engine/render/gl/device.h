@@ -40,8 +40,6 @@ public:
     /// Puts the picture into the window's viewport, with black beside it.
     void Show(const RenderTexture& picture);
     Bitmap Read(const RenderTexture& texture);
-    /// Lets a software renderer fill pixels on its other threads while this one prepares the next triangles.
-    void Flush();
     void Finish();
 
 private:
