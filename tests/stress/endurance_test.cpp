@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/gameplay/run/gameplay_director.h"
@@ -56,8 +57,13 @@ protected:
         Play(kStartRun);
         if (IsLongRun())
             Graphics::Screenshot();
-        Play("steer:well back:menu");
+        Play("steer:well");
+
+        // The next level is laid out on the way back. Alike in every lap, it asks no more of the pools than before.
         ++m_Levels;
+        Game().OnFrame = [this] { Random() = RandomStream(m_Levels % Amount(1, 10)); };
+        Play("back:menu");
+        Game().OnFrame = nullptr;
     }
 
     int m_Levels = 0;
@@ -74,8 +80,8 @@ TEST_F(Endurance, ObjectsAndMemoryAreFlatAfterTheFirstLapOfTheThemes) {
     for (int lap = 1; lap < Amount(3, 7); ++lap)
         last = PlayALap();
 
-    // Levels are laid out at random, so a pool may still meet a slightly larger demand.
-    EXPECT_LT(last.Components, first.Components * 1.05);
+    // The runs differ, so a pool of effects or sounds may still meet a slightly larger demand.
+    EXPECT_LT(last.Components, first.Components * 1.01);
     EXPECT_LT(last.Megabytes, first.Megabytes * 1.05);
 }
 

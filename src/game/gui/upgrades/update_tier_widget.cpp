@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_animation.h"
 #include "engine/particles/particle_system.h"
+#include "engine/runtime/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
@@ -67,7 +68,7 @@ void UpdateTierWidget::RefreshWidget() {
     RefreshAvailability();
 
     const bool isFull = track.IsFullyUpdated();
-    m_Level->SetNumber(track.GetCurrentTierIndex(/*includingTempAddition=*/false) + 1);
+    m_Level->SetNumber(SaturatingAdd(track.GetCurrentTierIndex(/*includingTempAddition=*/false), 1));
     if (!isFull)
         m_Price->SetNumber(track.GetNextTier().Cost);
     SetActive(m_VisibleWhenUpdateAvailable, !isFull && !m_IsAdBlocked);
