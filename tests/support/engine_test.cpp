@@ -10,26 +10,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <system_error>
 
 using namespace Engine;
 
 namespace Testing {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "anvilwork-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    m_Path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-}
 
 EngineTest::EngineTest() : m_Sink([this](LogLevel level, std::string_view line) { m_Log.emplace_back(level, line); }) {
     Launch();

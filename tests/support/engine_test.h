@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/scene/game_object.h"
+#include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace Testing {
-
-/// A fresh folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 /// An application without a window, on time that the test moves. An error line that the test has not taken, one of the
 /// shutdown included, fails it.

@@ -91,8 +91,11 @@ void MeasureLevelBuilding(benchmark::State& state) {
 
 /// Counts the frame in which something first happens, and its aftermath.
 std::function<bool()> FromTheFirst(std::function<bool()> happens) {
-    return
-        [happens = std::move(happens), seen = 0]() mutable { return (seen > 0 || happens()) && ++seen <= kAftermath; };
+    return [happens = std::move(happens), seen = 0]() mutable {
+        if (seen == 0 && !happens())
+            return false;
+        return ++seen <= kAftermath;
+    };
 }
 
 void MeasureFirstDialog(benchmark::State& state) {

@@ -2,7 +2,7 @@
 
 #include "measuring.h"
 #include "playtest/driver.h"
-#include "support/engine_test.h"
+#include "support/temporary_folder.h"
 
 #include <functional>
 #include <optional>
