@@ -2,6 +2,9 @@
 
 #include "engine/core/time.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Engine::Detail {
 
 TweenState::TweenState(Ref<Object> target, float duration, std::function<Tween::Writer()> begin)
