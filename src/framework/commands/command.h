@@ -37,6 +37,7 @@ public:
     const std::shared_ptr<Conditions::ICondition>& GetCondition() const { return m_Condition; }
     void SetCondition(std::shared_ptr<Conditions::ICondition> condition) { m_Condition = std::move(condition); }
     /// While a dispose condition holds, processing a category drops the command instead of queueing it.
+    const std::shared_ptr<Conditions::Condition>& GetDisposeCondition() const { return m_DisposeCondition; }
     void SetDisposeCondition(std::shared_ptr<Conditions::Condition> condition) {
         m_DisposeCondition = std::move(condition);
     }

@@ -36,6 +36,10 @@ struct Root : BaseSettingsManager {
     void OnInitialize() override { ConstructSettings<BaseSettingsCollection>("Top"); }
 };
 
+struct Gate : BaseSettingsManager {
+    void OnInitialize() override { ConstructSettings<Pen>("Gate"); }
+};
+
 struct AnimalID : SettingsIDOf<Animal, Pen> {
     using SettingsIDOf::SettingsIDOf;
 };
@@ -146,6 +150,12 @@ TEST_F(SettingsTree, AMissingRootIsMadeFromTheOneImplementation) {
     AddSettings("SettingsManager", "Animal", "NoRoot");
     EXPECT_EQ(BaseSettingsManager::LoadSetting(0)->GetChildCount(), 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("SettingsManager asset doesn't exist! Creating new!"));
+}
+
+TEST_F(SettingsTree, AMissingNamedChildIsAnErrorThatNamesIt) {
+    RegisterTypes<Gate>();
+    AddSettings("SettingsManager", "Gate", "Gate");
+    EXPECT_THAT([] { BaseSettingsManager::LoadSetting(0); }, ThrowsMessage<std::exception>(HasSubstr("Settings/Gate")));
 }
 
 TEST_F(SettingsTree, EnumCollectionsGoByTheChildrensNames) {
