@@ -87,6 +87,11 @@ Task<> UnloadSceneJob::OnExecute() {
     co_await WaitForEngine();
 }
 
+void UnloadSceneJob::OnReset() {
+    EngineSceneJob::OnReset();
+    m_ProcessDone = false;
+}
+
 InitializeSceneJob::InitializeSceneJob(SceneRecord loadContext, Ref<IContext> context, float weight)
     : SceneJob(std::move(loadContext), weight), m_Context(std::move(context)) {}
 
@@ -97,6 +102,11 @@ Task<> InitializeSceneJob::OnExecute() {
         throw std::runtime_error("Scene object is missing in scene!!!");
     co_await root->Initialize(m_Context);
     m_LoadContext->MainScene = root;
+}
+
+void InitializeSceneJob::OnReset() {
+    SceneJob::OnReset();
+    m_Context = nullptr;
 }
 
 ActivateSceneJob::ActivateSceneJob(SceneRecord loadContext, std::shared_ptr<RuntimeDataDelivery> dataDelivery,
@@ -138,6 +148,11 @@ Task<> DeInitializeSceneJob::OnExecute() {
 
 SceneServiceJob::SceneServiceJob(Ref<ISceneLoadingInfo> sceneLoader, SceneRecord loadContext, float weight)
     : SceneJob(std::move(loadContext), weight), m_SceneLoader(std::move(sceneLoader)) {}
+
+void SceneServiceJob::OnReset() {
+    SceneJob::OnReset();
+    m_SceneLoader = nullptr;
+}
 
 Task<> RegisterLoadedSceneJob::OnExecute() {
     m_SceneLoader->RegisterLoaded(m_LoadContext);

@@ -60,6 +60,7 @@ public:
 
 private:
     Engine::Task<> OnExecute() override;
+    void OnReset() override;
     void SceneUnloaded(const Engine::Ref<Engine::Scene>&) { m_ProcessDone = true; }
 };
 
@@ -70,6 +71,7 @@ public:
 
 private:
     Engine::Task<> OnExecute() override;
+    void OnReset() override;
 
     Engine::Ref<Framework::Core::IContext> m_Context;
 };
@@ -126,6 +128,8 @@ public:
     SceneServiceJob(Engine::Ref<ISceneLoadingInfo> sceneLoader, SceneRecord loadContext, float weight);
 
 protected:
+    void OnReset() override;
+
     Engine::Ref<ISceneLoadingInfo> m_SceneLoader;
 };
 
