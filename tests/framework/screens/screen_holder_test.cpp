@@ -95,6 +95,18 @@ protected:
     void OnHide(bool, bool) override { Note("Widget.Hide"); }
 };
 
+/// Takes a second to render, and notes what it is asked to render and release.
+class SlowBackground : public Component, public Orvalis::Framework::Screens::Core::IScreenBackground {
+public:
+    void Init() override {}
+    void CleanUp(std::type_index descriptor) override { Note("release " + TypeName(descriptor)); }
+    Task<> RenderBackground(std::type_index descriptor) override {
+        Note("render " + TypeName(descriptor));
+        co_await Delay(1);
+    }
+    void RenderBackgroundInstant(std::type_index) override {}
+};
+
 class Holder : public ScreenHolder {
 public:
     bool MayBeEmpty = false;
@@ -144,7 +156,8 @@ protected:
         blocker->CreateBlocker();
         m_Holder = canvas->GetComponent<Holder>();
         m_Holder->Initialize(nullptr, std::make_shared<ScreenLoaderAssetBundles>(), blocker);
-        m_Holder->SetLoadingOverlay(canvas->GetComponentInChildren<ScreenLoadingOverlay>());
+        m_Overlay = canvas->GetComponentInChildren<ScreenLoadingOverlay>();
+        m_Holder->SetLoadingOverlay(m_Overlay);
 
         m_Holder->Show(Menu::ID, true);
         Settle();
@@ -186,6 +199,7 @@ protected:
     }
 
     Ref<Holder> m_Holder;
+    Ref<ScreenLoadingOverlay> m_Overlay;
 };
 
 TEST_F(ScreenHolderTest, OpaqueScreenHidesThoseBelowUntilItCloses) {
@@ -316,6 +330,24 @@ TEST_F(ScreenHolderTest, WidgetMadeAtRunTimeIsSetUpAtOnceAndLeftAloneOnceDestroy
     DestroyImmediate(widget->GetGameObject());
     m_Holder->Show(Page::ID, true);
     EXPECT_THAT(Settle(), testing::Not(Contains(testing::StartsWith("Widget"))));
+}
+
+TEST_F(ScreenHolderTest, OverlayHiddenBeforeItsBackgroundIsReadyStaysAwayAndReleasesIt) {
+    m_Overlay->GetGameObject()->AddComponent<SlowBackground>();
+    m_Holder->SetLoadingOverlay(m_Overlay);
+    m_Holder->Show(Page::ID, true);
+    EXPECT_THAT(Settle(),
+                ElementsAre("render Page", "Page.Show", "Page.FadeIn", "release Page", "Menu.Hide", "top Page"));
+
+    bool appeared = false;
+    RunUntil(
+        [&] {
+            appeared = appeared || m_Overlay->GetGameObject()->IsActiveSelf();
+            return false;
+        },
+        1.5);
+    EXPECT_FALSE(appeared);
+    EXPECT_THAT(Settle(), ElementsAre("release Page"));
 }
 
 TEST_F(ScreenHolderTest, HolderDestroyedDuringAFadeEndsQuietly) {
