@@ -143,4 +143,21 @@ TEST_F(WidgetsTest, AToggleButtonThatIsOnRestsAtTheOffMarker) {
     EXPECT_EQ(OnScreen("Knob"), OnScreen("Off"));
 }
 
+TEST_F(WidgetsTest, AMeterPaysOnlyWholeMultipliers) {
+    const auto showMeter = [&](std::string_view multipliers) {
+        Show(fmt::format(R"("Meter": {{"components": {{"RewardMeterWidget": {{"m_Fields": ["A", "B"],
+            "m_MultiplierValues": [{}], "m_StayDuration": 9}}}},
+            "children": {{"A": {{"components": {{"RewardMeterArea": {{}}}}}},
+                          "B": {{"components": {{"RewardMeterArea": {{}}}}}}}}}})",
+                         multipliers));
+    };
+    showMeter("2, 3");
+    for (const std::string_view multipliers : {"2, 2.5", "1.999, 3"}) {
+        EXPECT_THAT([&] { showMeter(multipliers); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("whole numbers")))
+            << multipliers;
+    }
+    EXPECT_THAT([&] { showMeter("2"); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("at least two")));
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/serialization/codecs.h"
 #include "game/gui/run/reward_meter_area.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <stdexcept>
@@ -23,6 +25,9 @@ void RewardMeterWidget::Fields(FieldList& fields) {
 void RewardMeterWidget::OnAfterDeserialize() {
     if (m_Fields.size() < 2 || m_Fields.size() != m_MultiplierValues.size())
         throw std::invalid_argument("a reward meter needs at least two fields, and one multiplier for each");
+    // The claim button rounds up and the payout rounds down; only whole multipliers make the two agree.
+    if (!std::ranges::all_of(m_MultiplierValues, [](float value) { return value == std::trunc(value); }))
+        throw std::invalid_argument("a reward meter's multipliers must be whole numbers");
 }
 
 void RewardMeterWidget::SetNextIndex() {

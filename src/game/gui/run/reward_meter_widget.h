@@ -14,7 +14,7 @@ namespace Gui::Widgets {
 class RewardMeterWidget final : public Framework::Screens::ScreenWidget {
 public:
     void Fields(Engine::FieldList& fields) override;
-    /// Throws unless there are at least two fields, and one multiplier for each.
+    /// Throws unless there are at least two fields, and one whole multiplier for each.
     void OnAfterDeserialize() override;
 
     /// That of the current field.
