@@ -98,4 +98,18 @@ TEST_F(LevelGeneratorTest, AThemeThatFailedToLoadIsNotCurrentAndCanBeTriedAgain)
     EXPECT_EQ(Scenes::FindComponents<RoadGenerator>().size(), 2u);
 }
 
+TEST_F(LevelGeneratorTest, ALevelWithoutEnemiesIsWonWithTheShortestKick) {
+    Build("");
+    ASSERT_TRUE(m_Generator->Enemies().empty());
+    m_Director->StartNewGame();
+    m_Player->SetPosition(kForward * m_Level->GetLevelDimensions().RoadLength());
+    WaitFor(GameplayState::KickedGuyLanded);
+
+    // With nothing to slap, only the random extra lifts the kick above its nearest reach of 12.25 m.
+    const RunStatistics statistics = m_Director->GetRunStatistics();
+    EXPECT_EQ(statistics.TotalEnemies, 0);
+    EXPECT_GE(statistics.PlatformMultiplier, 1.2f);
+    EXPECT_LE(statistics.PlatformMultiplier, 1.4f);
+}
+
 } // namespace
