@@ -256,7 +256,7 @@ float LevelDirector::ThrowDistance() const {
 
 Task<> LevelDirector::DanceAfterLanding() {
     const Ref<EnemyController> landed = m_FinalGuy;
-    co_await Delay(kDanceDelay);
+    co_await DelayRealtime(kDanceDelay);
     if (landed == m_FinalGuy && m_GameplayDirector->GetGameplayState() == GameplayState::KickedGuyLanded)
         landed->Dance();
 }
