@@ -20,13 +20,23 @@ using namespace Quenwick::User;
 
 namespace {
 
+/// The game's clock, which may stand apart from the device's.
+class OffsetClock final : public Object, public ITimeService {
+public:
+    DateTime Now() const override { return DateTime::Now() + Offset; }
+    DateTime UtcNow() const override { return DateTime::UtcNow() + Offset; }
+    float Time() const override { return static_cast<float>(Engine::Time::Now()); }
+
+    TimeSpan Offset;
+};
+
 class CloudRecord : public Testing::EngineTest {
 protected:
     CloudRecord() {
         Orvalis::Game::RegisterGameTypes();
         Install<ICloudAuth>(m_Auth);
         Install<ICloudDatabase>(m_Database);
-        m_Locator->Register(std::make_shared<TimeService>());
+        m_Locator->Register(m_Clock);
         m_Service->Initialize(std::make_shared<LocatorContext>(m_Locator));
         EXPECT_TRUE(Await(m_Service->InitAsync("player", std::nullopt)));
     }
@@ -37,6 +47,7 @@ protected:
     std::string Stored() { return Await(m_Database->Read(m_Service->DataId())).value_or(""); }
     std::int64_t ServerCounter() { return Await(m_Service->LoadDataCounterAsync(m_Service->DataId())); }
 
+    std::shared_ptr<OffsetClock> m_Clock = std::make_shared<OffsetClock>();
     std::shared_ptr<LocalCloudAuth> m_Auth = std::make_shared<LocalCloudAuth>();
     std::shared_ptr<LocalCloudDatabase> m_Database = std::make_shared<LocalCloudDatabase>(Folder() / "database.json");
     std::shared_ptr<DependencyLocator> m_Locator = std::make_shared<DependencyLocator>();
@@ -90,6 +101,23 @@ TEST_F(CloudRecord, EverySaveCountsButOnlyOneInTwoMinutesIsSentUnlessForced) {
     EXPECT_EQ(ServerCounter(), 3);
     Await(Write(true));
     EXPECT_EQ(ServerCounter(), 4);
+}
+
+TEST_F(CloudRecord, ThePauseBetweenWritesHoldsWhereverTheGameClockStands) {
+    for (const TimeSpan offset : {TimeSpan::FromDays(1), TimeSpan::FromDays(-1)}) {
+        SCOPED_TRACE(offset.ToString());
+        m_Clock->Offset = offset;
+        RunFor(121);
+        const std::int64_t sent = ServerCounter();
+        Await(Write(false));
+        RunFor(30);
+        Await(Write(false));
+        EXPECT_EQ(ServerCounter(), sent + 1);
+
+        RunFor(91);
+        Await(Write(false));
+        EXPECT_EQ(ServerCounter(), sent + 3);
+    }
 }
 
 TEST_F(CloudRecord, ALateWriteDoesNotReplaceANewerOne) {

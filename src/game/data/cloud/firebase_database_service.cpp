@@ -120,10 +120,13 @@ Task<> FirebaseDatabaseService::WriteToServerAsync(bool force, std::string data,
     if (!CanReach(m_DataId) || data.empty())
         co_return;
     SetDataCounter(DataCounter() + 1);
-    if (!force && (DateTime::UtcNow() - m_LastWriteTime).TotalMinutes() < kMinutesBetweenWrites)
+    // Measured on the device's clock alone: against the game's clock, which the server and the tester's warp set,
+    // the pause could last for hours or not at all.
+    const DateTime now = DateTime::UtcNow();
+    if (!force && (now - m_LastWriteTime).TotalMinutes() < kMinutesBetweenWrites)
         co_return;
 
-    m_LastWriteTime = m_TimeService->UtcNow();
+    m_LastWriteTime = now;
     m_Database->PurgeOutstandingWrites();
 
     JsonBuilder record;
