@@ -60,7 +60,6 @@ void ServiceKeyView::Fields(FieldList& fields) {
 void ServiceKeyView::Awake() {
     m_Cheats["settester"] = {this, &ServiceKeyView::SetTester};
     UIExtensions::AddListener(m_SendButton, {this, &ServiceKeyView::Send});
-    m_Inputfield->OnSubmit.Add({this, [this](const std::string&) { Send(); }});
     if (TesterOn())
         CodesCheat();
 }
