@@ -8,6 +8,7 @@
 #include "framework/visuals/materials/dynamic_material.h"
 #include "framework/visuals/materials/material_wrappers.h"
 #include "framework/visuals/renderers/mono_graphic.h"
+#include "framework/visuals/renderers/renderer_wrapper.h"
 #include "support/visuals_test.h"
 
 #include <fmt/format.h>
@@ -195,6 +196,23 @@ TEST_F(DynamicMaterialTest, AMonoGraphicFindsARendererThatComesLater) {
     graphic->DOFade(0.5f, 0.1f);
     RunFor(0.2);
     EXPECT_EQ(renderer->GetColor(), kRed.WithAlpha(0.5f));
+}
+
+TEST_F(DynamicMaterialTest, OnlyASpriteCutFromItsTextureHasTextureCoordinatesOfItsOwn) {
+    const auto texture = std::make_shared<PixelTexture>(Bitmap(256, 256));
+    const std::vector<std::pair<std::shared_ptr<Sprite>, Vector4>> cases = {
+        {std::make_shared<Sprite>(texture, Rect{64, 128, 64, 64}, Vector2(0.5f), 100), {0.25f, 0.5f, 0.25f, 0.25f}},
+        {std::make_shared<Sprite>(texture), {0, 0, 1, 1}},
+        {std::make_shared<Sprite>(nullptr, Rect{0, 0, 64, 64}, Vector2(0.5f), 100), {0, 0, 1, 1}},
+        {nullptr, {0, 0, 1, 1}},
+    };
+    for (const auto& [sprite, expected] : cases) {
+        const auto image = Show("")->GetComponent<Image>();
+        image->SetSprite(sprite);
+        const Visuals::RendererWrapper wrapper(image->GetGameObject());
+        EXPECT_EQ(wrapper.IsSubtexture(), expected != Vector4(0, 0, 1, 1));
+        EXPECT_EQ(wrapper.GetTextureCoords(), expected);
+    }
 }
 
 TEST_F(DynamicMaterialTest, AnAlphaGroupWritesOnlyWhenItsAlphaChanges) {

@@ -10,11 +10,14 @@ namespace Orvalis::Framework::Visuals::TextureHelper {
 namespace {
 
 Rect UvOf(const Ref<Sprite>& sprite) {
-    return sprite ? sprite->UvRect() : kUnitRect;
+    return sprite && sprite->GetTexture() ? sprite->UvRect() : kUnitRect;
 }
 
 bool IsPart(const Ref<Sprite>& sprite) {
-    return sprite && sprite->Size() != Vector2(sprite->GetTexture()->Width(), sprite->GetTexture()->Height());
+    if (!sprite || !sprite->GetTexture())
+        return false;
+    const Texture& texture = *sprite->GetTexture();
+    return sprite->Size() != Vector2(texture.Width(), texture.Height());
 }
 
 Vector4 ToVector(const Rect& rect) {

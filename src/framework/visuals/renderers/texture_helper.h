@@ -21,7 +21,7 @@ bool IsSubTexture(const Engine::Image& image);
 bool IsSubTexture(const Engine::SpriteRenderer& renderer);
 bool IsSubTexture(const Engine::RawImage& image);
 
-/// Where the sprite lies in its texture, from 0 to 1. Without a sprite, that is all of it.
+/// Where the sprite lies in its texture, from 0 to 1. Without a sprite or a texture, that is all of it.
 Engine::Rect GetUVInAtlas(const Engine::Image& image);
 Engine::Rect GetUVInAtlas(const Engine::SpriteRenderer& renderer);
 
