@@ -46,7 +46,7 @@ bool DynamicShaderCore::Redraw() {
 
 Ref<Engine::Material> DynamicShaderCore::ChooseMaterial() {
     if (!m_FastBlendMode)
-        return WithKeys(LayerOperation());
+        return LayerMaterial();
 
     const bool hasOperations =
         m_BrightnessAdd != 0 || m_BrightnessMultiply != 0 || m_Saturation != 0 || m_Contrast != 0 || m_Hue != 0;
@@ -65,11 +65,12 @@ Ref<Engine::Material> DynamicShaderCore::ChooseMaterial() {
     return m_Color != kWhite ? shared.GetTint(m_BlendModeFast) : shared.GetFast(m_BlendModeFast);
 }
 
-DynamicShaderCore::ColorOperationCore& DynamicShaderCore::LayerOperation() {
+Ref<Engine::Material> DynamicShaderCore::LayerMaterial() {
     auto& operation = OnDemand(m_PhotoshopBlendMode);
     operation.SetBlendMode(m_BlendModeAdvanced);
+    WithKeys(operation);
     operation.SetMask(m_Mask);
-    return operation;
+    return operation.GetMaterial();
 }
 
 DynamicShaderCore::ColorOperationCore& DynamicShaderCore::PlainOperation() {

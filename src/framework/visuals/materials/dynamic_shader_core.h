@@ -44,7 +44,7 @@ private:
     }
 
     Engine::Ref<Engine::Material> ChooseMaterial();
-    ColorOperationCore& LayerOperation();
+    Engine::Ref<Engine::Material> LayerMaterial();
     ColorOperationCore& PlainOperation();
     MaskShiny& MaskShinyOperation();
     Engine::Ref<Engine::Material> WithKeys(ColorOperationCore& operation) const;
