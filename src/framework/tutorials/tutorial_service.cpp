@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 using namespace Engine;
 
@@ -24,11 +27,13 @@ void TutorialService::Initialize(Ref<Core::IContext> context) {
 
 Task<> TutorialService::Activate(std::shared_ptr<Core::RuntimeDataDelivery>) {
     m_data = m_DataRepo->Load();
-    m_DataDictionary.clear();
+    // Built aside, so that a failing load leaves the index of the last good one.
+    std::unordered_map<std::string, TutorialData> index;
     for (const TutorialData& record : m_data.Tutorials) {
-        if (!m_DataDictionary.emplace(record.TutorialID, record).second)
+        if (!index.emplace(record.TutorialID, record).second)
             throw std::invalid_argument(fmt::format("The tutorial '{}' has more than one record", record.TutorialID));
     }
+    m_DataDictionary = std::move(index);
     co_return;
 }
 
