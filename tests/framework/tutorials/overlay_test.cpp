@@ -131,6 +131,29 @@ TEST_F(TutorialOverlay, EachNavigationButtonCallsItsOwnOperationUntilTheReset) {
     EXPECT_EQ(handler->Calls, "next previous ");
 }
 
+TEST_F(TutorialOverlay, EveryResetRestoresTheOpacityBeforeTheLastChangeTheHintsLastShownPlaceAndThePlainMask) {
+    const auto view = Find<FocusedRectView>("Focus");
+    const Ref<Image> plainMask = view->_ClickAbleAreaMask;
+    m_Overlay->SetAlpha(0.5f);
+    m_Overlay->SetAlpha(0.25f);
+    const auto hint = m_Overlay->WithHint();
+    hint->WithPosition({0, 10, 0});
+    m_Overlay->WithHint()->WithPosition({0, 50, 0});
+    m_Overlay->SetMask(Find<Image>("Target")->GetSprite());
+    m_Overlay->SetupMasking({{.ImageToCopy = Find<Image>("Target")}});
+    EXPECT_FALSE(plainMask->GetGameObject()->IsActiveSelf());
+
+    for (int reset = 0; reset < 2; ++reset) {
+        m_Overlay->Reset();
+        EXPECT_EQ(view->_Alpha, 0.5f);
+        EXPECT_EQ(hint->GetTransform()->LocalPosition(), Vector3(0, 10, 0));
+        EXPECT_FALSE(hint->GetGameObject()->IsActiveSelf());
+        EXPECT_TRUE(plainMask->GetGameObject()->IsActiveSelf());
+        EXPECT_FALSE(plainMask->GetSprite());
+        EXPECT_TRUE(m_Overlay->Masking().empty());
+    }
+}
+
 TEST_F(TutorialOverlay, CopiedMasksFollowThePropagationEvenIfOneWasDestroyed) {
     const ImageMask mask{.ImageToCopy = Find<Image>("Target")};
     m_Overlay->SetupMasking({mask, mask});
