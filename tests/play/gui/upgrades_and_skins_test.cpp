@@ -1,6 +1,10 @@
+#include "app/launch.h"
 #include "engine/core/globals.h"
+#include "engine/render/graphics.h"
+#include "engine/render/textures/bitmap.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/gameplay/player/player_controller.h"
@@ -9,6 +13,7 @@
 #include "outside/ads/local_ad_mediation.h"
 #include "support/play_test.h"
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -97,6 +102,33 @@ TEST_F(UpgradesTest, WithoutVideosALockedTrackSellsForGoldUpToItsLastTier) {
     for (int i = Tier() + 1; i < tierCount; ++i)
         Buy();
     EXPECT_TRUE(CardShows("Complete") && !CardShows("ForGold") && !CardShows("ForVideo"));
+}
+
+class DrawnCardTest : public Testing::PlayTest {
+protected:
+    DrawnCardTest() {
+        m_Options.Launch.Output = App::Output::Offscreen;
+        Play("wait:MainMenuScreen state:Ready seconds:0.5"); // the cards grow into place
+    }
+
+    /// How far the kick card's own colour, beside its picture, lies from grey.
+    int Colorfulness() {
+        Play("seconds:0.1");
+        const Vector2 point = Ui::ScreenRect(RectTransformOf(*Find<Transform>("KickForce"))).At({0.1f, 0.5f});
+        const Pixel pixel = Graphics::Screenshot().At(static_cast<int>(point.x), static_cast<int>(point.y));
+        return std::abs(pixel.R - pixel.G) + std::abs(pixel.G - pixel.B) + std::abs(pixel.B - pixel.R);
+    }
+};
+
+TEST_F(DrawnCardTest, ACardIsDrawnGreyUntilItsTierIsWithinReach) {
+    const auto cost = Common().KickForceTier()->GetNextTier().Cost;
+    Common().AddCoins(cost - 1);
+    EXPECT_LT(Colorfulness(), 12);
+
+    Common().AddCoins(1);
+    EXPECT_GT(Colorfulness(), 150) << "the card must show its own colour again";
+    Common().AddCoins(-1);
+    EXPECT_LT(Colorfulness(), 12);
 }
 
 class SkinsTest : public SpendingTest {

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "framework/core/dependencies/locator.h"
 #include "framework/core/extensions/ui_extensions.h"
+#include "framework/visuals/materials/dynamic_material.h"
 #include "game/channel_id.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
@@ -26,6 +27,7 @@ constexpr float kPunch = 0.1f;
 constexpr float kPunchSeconds = 0.2f;
 constexpr int kPunchVibrato = 10;
 constexpr float kPunchElasticity = 1;
+constexpr float kGrey = -1;
 
 void SetActive(const std::vector<Ref<GameObject>>& group, bool active) {
     for (const Ref<GameObject>& object : group)
@@ -44,6 +46,7 @@ void UpdateTierWidget::Fields(FieldList& fields) {
     fields.Add("m_BuySound", m_BuySound);
     fields.Add("m_Animation", m_Animation);
     fields.Add("m_Particles", m_Particles);
+    fields.Add("m_GreyWhenUnavailable", m_GreyWhenUnavailable);
 }
 
 void UpdateTierWidget::Initialize(Ref<IContext> context) {
@@ -77,7 +80,10 @@ void UpdateTierWidget::RefreshWidget() {
 }
 
 void UpdateTierWidget::RefreshAvailability() {
-    m_UpdateButton->SetInteractable(UserUpdateTier()->IsNextTierAvailable(/*payForTier=*/!m_IsAdBlocked));
+    const bool isAvailable = UserUpdateTier()->IsNextTierAvailable(/*payForTier=*/!m_IsAdBlocked);
+    m_UpdateButton->SetInteractable(isAvailable);
+    for (const auto& picture : m_GreyWhenUnavailable)
+        picture->SetSaturation(isAvailable ? 0 : kGrey, /*offset=*/false);
 }
 
 void UpdateTierWidget::OnUpdateClicked() {

@@ -22,10 +22,15 @@ namespace Orvalis::Game::Ads {
 class IAdsService;
 }
 
+namespace Orvalis::Framework::Visuals::DynamicMaterial {
+class DynamicMaterial;
+}
+
 namespace Orvalis::Game::Gui {
 
 /// The card of one upgrade track. It sells the next tier for gold or, while the track is under the ad lock and a video
-/// is ready, for that video. Which of the two is decided when it is shown and after its own purchases.
+/// is ready, for that video. Which of the two is decided when it is shown and after its own purchases. While the next
+/// tier is out of reach, the pictures of the card are drawn grey.
 class UpdateTierWidget : public Framework::Screens::ScreenWidget, public Framework::Core::IInitializable<> {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -60,6 +65,7 @@ private:
     Music::AudioActionSettingsId m_BuySound;
     Engine::Ref<Engine::ClipAnimation> m_Animation;
     Engine::Ref<Engine::ParticleSystem> m_Particles;
+    std::vector<Engine::Ref<Framework::Visuals::DynamicMaterial::DynamicMaterial>> m_GreyWhenUnavailable;
 
     Engine::Ref<Quenwick::User::User> m_User;
     Engine::Ref<Ads::IAdsService> m_AdService;
