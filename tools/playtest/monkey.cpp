@@ -8,6 +8,7 @@
 #include "engine/platform/display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "playtest/driver.h"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 using namespace Engine;
@@ -30,6 +32,8 @@ constexpr float kLongestWatch = 6;
 constexpr float kMenuCuriosity = 0.8f;
 /// Escape abandons a run, so without this few would reach their end.
 constexpr float kRunPatience = 0.85f;
+/// The tester's menu has a button that wipes the data and quits; the exit screen is left with Escape instead.
+constexpr std::string_view kQuittingLabel = "CLEAR ME";
 constexpr std::array kTexts{"0", "x y", "<color=#", "</color>", "{}", "\u017E\u8A9E\U0001F600"};
 
 class Monkey {
@@ -84,6 +88,15 @@ private:
         Click(buttons.empty() ? AnyPoint() : Ui::ScreenRect(RectTransformOf(*Pick(buttons))).Center());
     }
 
+    /// Whether a press or a release there would end the game.
+    static bool WouldQuit(Vector2 point) {
+        return std::ranges::any_of(Driver::ReachableButtons(), [&](const Ref<Button>& button) {
+            const Ref<Text> label = button->GetComponentInChildren<Text>();
+            return label && label->GetText() == kQuittingLabel &&
+                   Ui::ScreenRect(RectTransformOf(*button)).Contains(point);
+        });
+    }
+
     void ClickAnywhere() { Click(AnyPoint()); }
     void PressEscape() { HoldKey(Key::Escape, 1); }
     void HoldAnyKey() { HoldKey(static_cast<Key>(Pick(Enumerators<Key>()).Value), GestureFrames()); }
@@ -95,9 +108,12 @@ private:
     /// Half the time in the top corners, which opens a tester's menu.
     void UseTwoFingers() {
         const Vector2 left = m_Random.Value() < 0.5f ? AnyPoint() : Display::Size() * Vector2(0.05f, 0.95f);
+        const Vector2 right(Display::Size().x - left.x, left.y);
+        if (WouldQuit(left) || WouldQuit(right))
+            return;
         for (const bool pressed : {true, false}) {
             Input::Inject(TouchEvent{1, left, pressed});
-            Input::Inject(TouchEvent{2, {Display::Size().x - left.x, left.y}, pressed});
+            Input::Inject(TouchEvent{2, right, pressed});
             m_Driver.Step(GestureFrames());
         }
     }
@@ -113,6 +129,8 @@ private:
     int GestureFrames() { return m_Random.Range(1, kLongestGesture); }
 
     void Click(Vector2 point) {
+        if (WouldQuit(point))
+            return;
         Input::InjectClick(point);
         m_Driver.Step(2);
     }
@@ -120,6 +138,8 @@ private:
     void Drag() {
         const Vector2 from = AnyPoint();
         const Vector2 to = AnyPoint();
+        if (WouldQuit(from) || WouldQuit(to))
+            return;
         const int frames = GestureFrames();
         Input::Inject(PointerButtonEvent{from, true});
         for (int frame = 1; frame <= frames; ++frame) {
