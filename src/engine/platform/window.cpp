@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -48,10 +49,17 @@ void PreferHugePages() {
     madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
 }
 
+/// The cores that this process may run on, which a container or `taskset` may make fewer than the machine's. SDL
+/// counts the machine's.
+int UsableCores() {
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : SDL_GetCPUCount();
+}
+
 /// Mesa's software renderer fills pixels on every core, and its threads then push aside the one that feeds them.
 void KeepACoreForTheGame() {
     constexpr int kFewestToShare = 4;
-    if (const int cores = SDL_GetCPUCount(); cores >= kFewestToShare)
+    if (const int cores = UsableCores(); cores >= kFewestToShare)
         SDL_setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), /*overwrite=*/0);
 }
 
