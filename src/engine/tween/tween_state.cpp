@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace Engine::Detail {
