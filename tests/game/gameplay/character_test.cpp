@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/math/random.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "game/game_types.h"
@@ -128,6 +129,17 @@ TEST_F(CharacterTest, WearsOneItemOfEachListAtMostAndDrawsAnewWhenActivated) {
         figure->SetActive(true);
     }
     EXPECT_THAT(outfits, ElementsAre("A", "AC", "B", "BC"));
+}
+
+TEST_F(CharacterTest, AnOutfitLeavesTheGamesStreamAlone) {
+    const auto figure = Spawn(R"({"children": {"A": {}, "B": {}}, "components": {"EquipSelector": {
+        "m_ItemLists": [{"m_EmptyChance": 0.5, "m_Items": ["A", "B"]}]}}})");
+    Random() = RandomStream(7);
+    for (int i = 0; i < 10; ++i) {
+        figure->SetActive(false);
+        figure->SetActive(true);
+    }
+    EXPECT_EQ(Random().NextBits(), RandomStream(7).NextBits());
 }
 
 } // namespace

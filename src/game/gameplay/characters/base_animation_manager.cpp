@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/transform.h"
 #include "engine/serialization/codecs.h"
+#include "framework/animation/animation_random.h"
 
 using namespace Engine;
 
@@ -29,7 +30,9 @@ void BaseAnimationManager::Reset() {
 }
 
 void BaseAnimationManager::RandomizeAnimations() {
-    m_Animator->SetFloat("IdleType", static_cast<float>(Random().Range(0, m_IdleCount - 1)));
+    // Drawn from the game's stream, the draw in Awake would let each enemy that a pool makes shift the level's layout.
+    const int idle = Orvalis::Framework::Animation::AnimationRandom().Range(0, m_IdleCount - 1);
+    m_Animator->SetFloat("IdleType", static_cast<float>(idle));
 }
 
 void BaseAnimationManager::SetAnimatorActive(bool active) {
