@@ -41,8 +41,11 @@ protected:
         for (const std::string name : kOneCharacterOfEachTheme) {
             const auto character = Assets::Load<Settings::PlayerCharacterSettings>("Settings/PlayerCharacters/" + name);
             Common().AddLevel(kFirstEndlessLevel - Common().Level());
-            const auto director = Game().Service<Gameplay::GameplayDirector>();
-            director->SetPlayerCharacter(Settings::PlayerCharacterSettingsID(character->GetGuid())).Forget();
+            // The change of character lays out the theme's first level, after a run whose draws differ.
+            LayOutFromTheSameSeed([&] {
+                const auto director = Game().Service<Gameplay::GameplayDirector>();
+                director->SetPlayerCharacter(Settings::PlayerCharacterSettingsID(character->GetGuid())).Forget();
+            });
             for (int level = 0; level < Amount(1, 10); ++level)
                 PlayALevel();
         }
@@ -61,7 +64,16 @@ protected:
 
         // The next level is laid out on the way back. Alike in every lap, it asks no more of the pools than before.
         ++m_Levels;
-        Game().OnFrame = [this] { Random() = RandomStream(m_Levels % Amount(1, 10)); };
+        LayOutFromTheSameSeed([] {});
+    }
+
+    /// Whatever `start` sets off is laid out on the way back to the menu, from a seed that each lap repeats.
+    template <class Start>
+    void LayOutFromTheSameSeed(Start start) {
+        const auto reseed = [this] { Random() = RandomStream(m_Levels % Amount(1, 10)); };
+        reseed();
+        Game().OnFrame = reseed;
+        start();
         Play("back:menu");
         Game().OnFrame = nullptr;
     }
