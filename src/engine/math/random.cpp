@@ -40,4 +40,9 @@ RandomStream& Random() {
     return Global<RandomStream>();
 }
 
+RandomStream& ObjectRandom() {
+    struct ObjectStream : RandomStream {};
+    return Global<ObjectStream>();
+}
+
 } // namespace Engine

@@ -28,4 +28,9 @@ private:
 /// The game's stream, seeded at launch. What only decorates (particles, masks) keeps a stream of its own.
 RandomStream& Random();
 
+/// For what an object draws for itself when it is made or switched on: an outfit, a tint, the tilt of a prop, where a
+/// sweeping trap starts. Pools make objects only when they run short, so were these draws taken from the game's
+/// stream, the layout of the next level would depend on how full the pools happened to be.
+RandomStream& ObjectRandom();
+
 } // namespace Engine

@@ -18,12 +18,12 @@ T Clamp(const T& val, const T& min, const T& max) {
 /// A pair as the range from x to y, both included.
 namespace Utils::ExtensionsUtils {
 
-inline float RandomBetween(Engine::Vector2 vect) {
-    return Engine::Random().Range(vect.x, vect.y);
+inline float RandomBetween(Engine::Vector2 vect, Engine::RandomStream& random = Engine::Random()) {
+    return random.Range(vect.x, vect.y);
 }
 
-inline float RandomBetween(Engine::Vector2Int vect) {
-    return static_cast<float>(Engine::Random().Range(vect.x, vect.y + 1));
+inline float RandomBetween(Engine::Vector2Int vect, Engine::RandomStream& random = Engine::Random()) {
+    return static_cast<float>(random.Range(vect.x, vect.y + 1));
 }
 
 /// `t` is clamped to 0..1.

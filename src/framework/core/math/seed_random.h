@@ -29,6 +29,17 @@ private:
     Engine::RandomStream m_Random;
 };
 
+/// Draws from a stream that lives elsewhere, such as `Engine::ObjectRandom()`.
+class StreamRandom final : public IRandom {
+public:
+    explicit StreamRandom(Engine::RandomStream& stream) : m_Stream(stream) {}
+
+    int Range(int from, int to) override { return m_Stream.Range(from, to); }
+
+private:
+    Engine::RandomStream& m_Stream;
+};
+
 /// An index below `count`, drawn from `random` or, if that is null, from the game's stream.
 inline int RandomIndex(int count, IRandom* random) {
     return random ? random->Range(0, count) : Engine::Random().Range(0, count);

@@ -1,6 +1,5 @@
 #include "game/gameplay/characters/equip_selector.h"
 
-#include "engine/core/globals.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
@@ -12,22 +11,6 @@ using namespace Engine;
 using namespace Framework::Core;
 
 namespace Gameplay {
-
-namespace {
-
-/// What a figure wears only decorates. Were it drawn from the game's stream, whether a pool had to make a new enemy
-/// (which is switched on twice) would shift the rest of the level being laid out.
-class OutfitRandom final : public IRandom {
-public:
-    int Range(int from, int to) override { return Stream().Range(from, to); }
-
-    static RandomStream& Stream() {
-        struct OutfitStream : RandomStream {};
-        return Global<OutfitStream>();
-    }
-};
-
-} // namespace
 
 void EquipmentItems::Fields(FieldList& fields) {
     fields.Add("m_Type", m_Type);
@@ -42,8 +25,8 @@ void EquipmentItems::HideAll() {
 }
 
 void EquipmentItems::ShowRandom() {
-    OutfitRandom random;
-    const bool wearsOne = Approximately(m_EmptyChance, 0) || OutfitRandom::Stream().Value() > m_EmptyChance;
+    StreamRandom random(ObjectRandom());
+    const bool wearsOne = Approximately(m_EmptyChance, 0) || ObjectRandom().Value() > m_EmptyChance;
     const Ref<GameObject> choice = wearsOne ? Extensions::ListExtensions::SelectRandom(m_Items, &random) : nullptr;
     if (choice == m_CurrentActive)
         return;

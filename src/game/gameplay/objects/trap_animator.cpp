@@ -22,9 +22,9 @@ void TrapAnimator::Fields(FieldList& fields) {
 
 void TrapAnimator::Start() {
     Vector3 position = m_Trap->Position();
-    position.x = RandomBetween(m_Range) + m_InitialPosition;
+    position.x = RandomBetween(m_Range, ObjectRandom()) + m_InitialPosition;
     m_Trap->SetPosition(position);
-    m_Speed = RandomBetween(m_SpeedMinMax);
+    m_Speed = RandomBetween(m_SpeedMinMax, ObjectRandom());
 }
 
 void TrapAnimator::Update() {

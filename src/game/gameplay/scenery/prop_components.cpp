@@ -26,9 +26,11 @@ void RandomColorSelector::Fields(FieldList& fields) {
 void RandomColorSelector::OnEnable() {
     if (m_Variations.empty())
         return;
-    const Ref<Material> common = Extensions::ListExtensions::SelectRandom(m_Variations);
+    StreamRandom random(ObjectRandom());
+    const Ref<Material> common = Extensions::ListExtensions::SelectRandom(m_Variations, &random);
     for (const Ref<Renderer>& renderer : m_Target)
-        renderer->SetSharedMaterial(m_UseOneColor ? common : Extensions::ListExtensions::SelectRandom(m_Variations));
+        renderer->SetSharedMaterial(m_UseOneColor ? common
+                                                  : Extensions::ListExtensions::SelectRandom(m_Variations, &random));
 }
 
 void RandomTransformUtility::Fields(FieldList& fields) {
@@ -44,11 +46,11 @@ void RandomTransformUtility::Fields(FieldList& fields) {
 void RandomTransformUtility::DoRotation() {
     Vector3 angles = GetTransform()->LocalEulerAngles();
     if (m_X)
-        angles.x = RandomBetween(m_LimitX);
+        angles.x = RandomBetween(m_LimitX, ObjectRandom());
     if (m_Y)
-        angles.y = RandomBetween(m_LimitY);
+        angles.y = RandomBetween(m_LimitY, ObjectRandom());
     if (m_Z)
-        angles.z = RandomBetween(m_LimitZ);
+        angles.z = RandomBetween(m_LimitZ, ObjectRandom());
     GetTransform()->SetLocalEulerAngles(angles);
 }
 
