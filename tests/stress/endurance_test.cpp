@@ -88,12 +88,15 @@ TEST_F(Endurance, ObjectsAndMemoryAreFlatAfterTheFirstLapOfTheThemes) {
     Play("back:menu");
 
     const Usage first = PlayALap();
-    Usage last = first;
-    for (int lap = 1; lap < Amount(3, 7); ++lap)
+    const Usage second = PlayALap();
+    Usage last = second;
+    for (int lap = 2; lap < Amount(3, 7); ++lap)
         last = PlayALap();
 
-    // The runs differ, so a pool of effects or sounds may still meet a slightly larger demand.
-    EXPECT_LT(last.Components, first.Components * 1.01);
+    // The second lap may still find a pool short by a few, for the level that the first one began with. From then on
+    // every lap lays out the same levels, so a single object left behind by a run shows.
+    EXPECT_LT(second.Components, first.Components * 1.01);
+    EXPECT_EQ(last.Components, second.Components);
     EXPECT_LT(last.Megabytes, first.Megabytes * 1.05);
 }
 
