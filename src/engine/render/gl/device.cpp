@@ -8,8 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <cmath>
-
 namespace Engine::Gl {
 namespace {
 
@@ -51,15 +49,6 @@ void SetStencil(StencilMode mode) {
     glStencilFunc(marks ? GL_ALWAYS : GL_NOTEQUAL, kMarked, kAllBits);
     glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
     glColorMask(!marks, !marks, !marks, !marks);
-}
-
-/// Real pixels per unit of a sprite's own size. It moves in steps, so that dragging the window's edge does not
-/// rasterise every drawing in every frame.
-float SpriteDensity() {
-    constexpr float kDesignWidth = 540;
-    constexpr float kStepsPerUnit = 4;
-    return std::max(std::ceil(static_cast<float>(Display::Viewport().Width) / kDesignWidth * kStepsPerUnit), 1.0f) /
-           kStepsPerUnit;
 }
 
 } // namespace
@@ -229,7 +218,7 @@ bool Device::Apply(const Material& material, const Texture* mainTexture, bool di
         glActiveTexture(GL_TEXTURE0 + unit);
         glUniform1i(uniform.Location, unit++);
         const Texture& texture = TextureFor(uniform.Name, material, mainTexture);
-        m_Textures.Of(texture).Bind(texture, SpriteDensity());
+        m_Textures.Of(texture).Bind(texture, VectorTexture::Density());
     }
     SetBlend(material.Blend());
     SetStencil(material.Stencil());

@@ -61,6 +61,7 @@ std::shared_ptr<Sprite> Sprite::ImportSvg(const std::string& file) {
     const auto texture = std::make_shared<VectorTexture>(std::move(svg), root.Length("width"), root.Length("height"));
     texture->SetName(file);
     texture->SetRepeats(root.Text("data-repeat") == "true");
+    texture->RasteriseAhead();
 
     auto sprite = std::make_shared<Sprite>(texture);
     sprite->m_Pivot = root.Numbers<2>("data-pivot", sprite->m_Pivot);

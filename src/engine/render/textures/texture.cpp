@@ -1,9 +1,18 @@
 #include "engine/render/textures/texture.h"
 
+#include "engine/platform/display.h"
 #include "engine/render/gl/device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -11,6 +20,48 @@ namespace {
 /// Drawings up to this size get twice the pixels, so that they stay sharp when a layout or a tween enlarges them.
 constexpr int kLargestOversampled = 256;
 constexpr float kMostPixels = 4096;
+
+/// One thread that rasterises drawings in the order asked, while the main thread loads and draws.
+class Rasteriser {
+public:
+    using Job = std::packaged_task<std::vector<Bitmap>()>;
+
+    std::future<std::vector<Bitmap>> Add(Job job) {
+        std::future<std::vector<Bitmap>> result = job.get_future();
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Jobs.push_back(std::move(job));
+        }
+        m_Added.notify_one();
+        return result;
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(m_Mutex);
+                if (!m_Added.wait(lock, stop, [&] { return !m_Jobs.empty(); }))
+                    return; // The jobs that are left break their promises, and their textures rasterise themselves.
+                job = std::move(m_Jobs.front());
+                m_Jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Added;
+    std::deque<Job> m_Jobs;
+    // Last, so that it stops before the rest goes.
+    std::jthread m_Worker{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
+Rasteriser& TheRasteriser() {
+    static Rasteriser rasteriser;
+    return rasteriser;
+}
 
 std::vector<Bitmap> WithMipmaps(Bitmap full) {
     std::vector<Bitmap> levels;
@@ -33,12 +84,43 @@ std::vector<Bitmap> PixelTexture::Levels(float) const {
 
 VectorTexture::VectorTexture(std::string svg, int width, int height) : Texture(width, height), m_Svg(std::move(svg)) {}
 
+float VectorTexture::Density() {
+    constexpr float kDesignWidth = 540;
+    constexpr float kStepsPerUnit = 4;
+    return std::max(std::ceil(static_cast<float>(Display::Viewport().Width) / kDesignWidth * kStepsPerUnit), 1.0f) /
+           kStepsPerUnit;
+}
+
+void VectorTexture::RasteriseAhead() {
+    if (!Display::CanDraw() || m_Ahead)
+        return;
+    const float density = Density();
+    m_Ahead.emplace(density,
+                    TheRasteriser().Add(Rasteriser::Job([svg = m_Svg, width = Width(), height = Height(), density] {
+                        return Rasterise(svg, width, height, density);
+                    })));
+}
+
 std::vector<Bitmap> VectorTexture::Levels(float density) const {
-    const int longest = std::max(Width(), Height());
+    // A drawing that is needed before its turn is drawn here; waiting would cost the ones queued before it too.
+    std::optional<Ahead> ahead = std::exchange(m_Ahead, std::nullopt);
+    if (ahead && ahead->Density == density &&
+        ahead->Levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        try {
+            return ahead->Levels.get();
+        } catch (const std::future_error&) {
+            // The worker stopped first.
+        }
+    }
+    return Rasterise(m_Svg, Width(), Height(), density);
+}
+
+std::vector<Bitmap> VectorTexture::Rasterise(std::string_view svg, int width, int height, float density) {
+    const int longest = std::max(width, height);
     const float wanted = longest <= kLargestOversampled ? 2 * density : density;
     const float scale = std::min(wanted, kMostPixels / static_cast<float>(longest));
     const auto scaled = [&](int length) { return std::max(RoundToInt(static_cast<float>(length) * scale), 1); };
-    return WithMipmaps(Bitmap::FromSvg(m_Svg, scaled(Width()), scaled(Height())));
+    return WithMipmaps(Bitmap::FromSvg(svg, scaled(width), scaled(height)));
 }
 
 Bitmap RenderTexture::ReadPixels() const {

@@ -5,8 +5,11 @@
 #include "engine/render/textures/bitmap.h"
 
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -74,11 +77,28 @@ class VectorTexture final : public Texture {
 public:
     VectorTexture(std::string svg, int width, int height);
 
+    /// Real pixels per design unit for the window's present size. It moves in steps, so that dragging the window's
+    /// edge does not rasterise every drawing in every frame.
+    static float Density();
+
+    /// Starts rasterising for `Density` on a worker thread, so that the first frame to draw the texture need not. Does
+    /// nothing while there is no window to draw in.
+    void RasteriseAhead();
+
     std::vector<Bitmap> Levels(float density) const override;
     bool FollowsDensity() const override { return true; }
 
 private:
+    static std::vector<Bitmap> Rasterise(std::string_view svg, int width, int height, float density);
+
+    struct Ahead {
+        float Density;
+        std::future<std::vector<Bitmap>> Levels;
+    };
+
     std::string m_Svg;
+    /// Taken by the first `Levels` for the same density.
+    mutable std::optional<Ahead> m_Ahead;
 };
 
 /// A texture to draw into: see `Camera::Render` and `Graphics::Blit`.
