@@ -1,5 +1,6 @@
 #include "engine/render/textures/texture.h"
 
+#include "engine/core/globals.h"
 #include "engine/platform/display.h"
 #include "engine/render/gl/device.h"
 
@@ -21,7 +22,8 @@ namespace {
 constexpr int kLargestOversampled = 256;
 constexpr float kMostPixels = 4096;
 
-/// One thread that rasterises drawings in the order asked, while the main thread loads and draws.
+/// One thread that rasterises drawings in the order asked, while the main thread loads and draws. It is stopped with
+/// the application; what it has not reached by then is rasterised where it is drawn.
 class Rasteriser {
 public:
     using Job = std::packaged_task<std::vector<Bitmap>()>;
@@ -42,8 +44,10 @@ private:
             Job job;
             {
                 std::unique_lock lock(m_Mutex);
-                if (!m_Added.wait(lock, stop, [&] { return !m_Jobs.empty(); }))
-                    return; // The jobs that are left break their promises, and their textures rasterise themselves.
+                // A stop leaves the jobs that are left: they break their promises, and their textures rasterise
+                // themselves if they are ever drawn.
+                if (!m_Added.wait(lock, stop, [&] { return !m_Jobs.empty(); }) || stop.stop_requested())
+                    return;
                 job = std::move(m_Jobs.front());
                 m_Jobs.pop_front();
             }
@@ -57,11 +61,6 @@ private:
     // Last, so that it stops before the rest goes.
     std::jthread m_Worker{[this](const std::stop_token& stop) { Work(stop); }};
 };
-
-Rasteriser& TheRasteriser() {
-    static Rasteriser rasteriser;
-    return rasteriser;
-}
 
 std::vector<Bitmap> WithMipmaps(Bitmap full) {
     std::vector<Bitmap> levels;
@@ -95,10 +94,10 @@ void VectorTexture::RasteriseAhead() {
     if (!Display::CanDraw() || m_Ahead)
         return;
     const float density = Density();
-    m_Ahead.emplace(density,
-                    TheRasteriser().Add(Rasteriser::Job([svg = m_Svg, width = Width(), height = Height(), density] {
-                        return Rasterise(svg, width, height, density);
-                    })));
+    m_Ahead.emplace(
+        density, Global<Rasteriser>().Add(Rasteriser::Job([svg = m_Svg, width = Width(), height = Height(), density] {
+            return Rasterise(svg, width, height, density);
+        })));
 }
 
 std::vector<Bitmap> VectorTexture::Levels(float density) const {
