@@ -13,6 +13,7 @@
 #include "engine/render/world_picture.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <span>
 #include <vector>
@@ -25,6 +26,7 @@ constexpr std::string_view kSolidKeyword = "SOLID";
 
 struct State {
     std::multimap<int, Graphics::Overlay> Overlays;
+    std::deque<std::pair<Ref<Material>, Graphics::TextureList>> Unprepared;
     LiveList<RenderPass> Passes;
     ShaderProperties Globals;
     std::shared_ptr<RenderTexture> Picture;
@@ -89,6 +91,18 @@ bool HidesTheWorld(const DrawList& list) {
     return hiddenUpTo > Display::Size().y - kSlack;
 }
 
+void PrepareNext(Gl::Device& device) {
+    auto& unprepared = Global<State>().Unprepared;
+    while (!unprepared.empty()) {
+        const auto [material, textures] = std::move(unprepared.front());
+        unprepared.pop_front();
+        if (material) {
+            device.Prepare(*material, textures);
+            return;
+        }
+    }
+}
+
 RenderTexture& DrawPicture() {
     RenderTexture& picture = PictureOfViewport();
     Gl::Device* device = Gl::Device::Find();
@@ -108,6 +122,7 @@ RenderTexture& DrawPicture() {
         if (!showsWorld)
             device->Clear(kBlack);
         device->Draw(overlays);
+        PrepareNext(*device);
     }
     if (camera)
         RunPasses(RenderPassEvent::AfterOverlays, picture);
@@ -126,6 +141,11 @@ void Graphics::AddPass(Ref<RenderPass> pass) {
 
 void Graphics::RemovePass(const Ref<RenderPass>& pass) {
     Global<State>().Passes.Remove(pass);
+}
+
+void Graphics::Prepare(Ref<Material> material, TextureList textures) {
+    if (Gl::Device::Find())
+        Global<State>().Unprepared.emplace_back(std::move(material), std::move(textures));
 }
 
 ShaderProperties& Graphics::Globals() {

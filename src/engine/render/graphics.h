@@ -5,6 +5,9 @@
 #include "engine/render/textures/bitmap.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -44,6 +47,13 @@ using Overlay = std::function<void(DrawList&)>;
 void AddOverlay(int order, Overlay overlay);
 void AddPass(Ref<RenderPass> pass);
 void RemovePass(const Ref<RenderPass>& pass);
+
+/// Textures by uniform name.
+using TextureList = std::vector<std::pair<std::string, Ref<Texture>>>;
+
+/// Gets the driver ready to draw with that material as an overlay or a blit does, with `textures` in place of the
+/// ones it would find, so that the frame which first shows it does not wait for that. One is readied a frame.
+void Prepare(Ref<Material> material, TextureList textures = {});
 
 /// Properties that every shader sees.
 ShaderProperties& Globals();

@@ -140,6 +140,14 @@ void KawaseBlur::Create() {
     m_ScriptablePass->UpdateSettings(settings);
     if (!m_UIMaterial)
         m_UIMaterial = settings.UIMaterial->Clone();
+
+    // Otherwise the first dialog waits for the driver to get ready for these. A driver may get ready for one kind of
+    // texture at a time: the stand-in is a render texture whose sides, like the picture's, are no powers of two.
+    constexpr int kStandInSize = 3;
+    if (!m_StandIn)
+        m_StandIn = std::make_shared<RenderTexture>(kStandInSize, kStandInSize);
+    Graphics::Prepare(settings.blurMaterial, {{"_MainTex", m_StandIn}});
+    Graphics::Prepare(m_UIMaterial, {{settings.targetName, m_StandIn}});
 }
 
 Task<> KawaseBlur::RenderBlur(Color color) {

@@ -3,6 +3,7 @@
 #include "engine/core/task.h"
 #include "engine/math/color.h"
 #include "engine/render/graphics.h"
+#include "engine/render/textures/texture.h"
 
 #include <memory>
 #include <string>
@@ -54,4 +55,5 @@ private:
 
     std::shared_ptr<CustomRenderPass> m_ScriptablePass;
     std::shared_ptr<Engine::Material> m_UIMaterial;
+    std::shared_ptr<Engine::RenderTexture> m_StandIn;
 };

@@ -259,6 +259,27 @@ TEST_F(OverlayTest, AShaderErrorNamesItsFileAndLineOnce) {
     Picture();
 }
 
+TEST_F(OverlayTest, PreparingDrawsNothingOneMaterialAFrameAndSkipsTheGone) {
+    Cover(0, {}, kBlue);
+    const Bitmap before = Picture();
+    const int draws = Graphics::Statistics().DrawCalls;
+
+    const Ref<Material> kept = AddMaterial("Materials/Kept", R"("shader": "@Shaders/Checker")");
+    auto gone = std::make_shared<Material>(Assets::Load<Shader>("Shaders/Checker"));
+    const auto standIn = std::make_shared<RenderTexture>(3, 3);
+    Graphics::Prepare(gone);
+    Graphics::Prepare(kept, {{"_MainTex", standIn}});
+    Graphics::Prepare(kept);
+    gone.reset();
+
+    for (const int extra : {1, 1, 0}) {
+        const Bitmap picture = Picture();
+        EXPECT_EQ(Graphics::Statistics().DrawCalls, draws + extra);
+        EXPECT_EQ(picture.At(270, 480), before.At(270, 480));
+        EXPECT_EQ(picture.At(3, 3), before.At(3, 3));
+    }
+}
+
 TEST_F(OverlayTest, EveryShippedShaderCompiles) {
     std::vector<std::shared_ptr<Material>> materials;
     for (const std::string& path : Assets::List("Shaders/")) {

@@ -8,6 +8,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 namespace Engine::Gl {
 namespace {
 
@@ -136,6 +138,15 @@ void Device::Draw(const DrawList& list) {
     SetStencil(StencilMode::Off);
 }
 
+void Device::Prepare(const Material& material, const Graphics::TextureList& textures) {
+    m_StandIns = &textures;
+    DrawList list;
+    // Triangles without area: the driver still gets ready for them.
+    list.AddRect({&material}, Rect{}, Rect{}, kWhite);
+    Draw(list);
+    m_StandIns = nullptr;
+}
+
 void Device::Show(const RenderTexture& picture) {
     const Framebuffer& source = FramebufferOf(picture);
     if (source.Size() != Display::DrawableSize()) {
@@ -248,6 +259,11 @@ void Device::SetNumbers(const Program::Uniform& uniform, const Material& materia
 }
 
 const Texture& Device::TextureFor(const std::string& name, const Material& material, const Texture* mainTexture) {
+    if (m_StandIns) {
+        const auto standIn = std::ranges::find(*m_StandIns, name, &Graphics::TextureList::value_type::first);
+        if (standIn != m_StandIns->end() && standIn->second)
+            return *standIn->second;
+    }
     if (mainTexture && name == "_MainTex")
         return *mainTexture;
     if (name == "_Backdrop")

@@ -37,6 +37,9 @@ public:
     void Draw(std::span<const RenderQueue::MeshGroup> groups);
     void Draw(const DrawList& list);
 
+    /// Draws nothing with that material, so that the driver makes ready for it.
+    void Prepare(const Material& material, const Graphics::TextureList& textures);
+
     /// Puts the picture into the window's viewport, with black beside it.
     void Show(const RenderTexture& picture);
     Bitmap Read(const RenderTexture& texture);
@@ -70,6 +73,8 @@ private:
     Vector2 m_PixelsPerUnit{1};
     DrawStatistics m_Statistics;
     int m_FlushedTriangles = 0;
+    /// Those that `Prepare` puts in place of a material's own.
+    const Graphics::TextureList* m_StandIns = nullptr;
 };
 
 } // namespace Engine::Gl
