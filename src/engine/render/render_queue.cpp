@@ -37,7 +37,7 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
                         .Mirrored = glm::determinant(glm::mat3(model)) < 0,
                         .Large = radius >= kLargeRadius,
                         .Distant = !closeUp && radius < kLargeRadius};
-    if (kind.Geometry->Indices.empty())
+    if (kind.Geometry->IndexCount() == 0)
         return;
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};

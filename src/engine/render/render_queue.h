@@ -27,7 +27,7 @@ class RenderQueue {
 public:
     /// What the meshes of one draw call have in common.
     struct MeshKind {
-        const MeshGeometry* Geometry = nullptr;
+        MeshGeometry* Geometry = nullptr;
         const Material* Look = nullptr;
         bool Mirrored = false;
         bool Large = false;

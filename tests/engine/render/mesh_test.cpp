@@ -77,6 +77,15 @@ TEST_F(MeshTest, FarAwayCurvesCoarsenAndSpecksVanish) {
     EXPECT_EQ(studded->Geometry(8).Indices.size(), 12U * 3);
 }
 
+TEST_F(MeshTest, ALevelLikeAnUploadedOneIsSharedWithIt) {
+    const Ref<Mesh> box = Load(R"("shape": "Box")");
+    MeshGeometry& uploaded = box->Geometry(8);
+    uploaded.Release();
+    EXPECT_EQ(uploaded.Vertices.capacity() + uploaded.Indices.capacity(), 0U);
+    EXPECT_EQ(uploaded.IndexCount(), 12U * 3);
+    EXPECT_EQ(&box->Geometry(16), &uploaded);
+}
+
 TEST_F(MeshTest, TrianglesInsideASolidAreCutButNotThoseInARingsHole) {
     const auto triangles = [&](const std::string& outer, const std::string& parts) {
         return Load(fmt::format(R"({}, "parts": [{}])", outer, parts))->Geometry(32).Indices.size() / 3;

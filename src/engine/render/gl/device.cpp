@@ -169,8 +169,8 @@ void Device::Finish() {
 }
 
 void Device::DrawInstances(const RenderQueue::MeshGroup& group) {
-    const MeshGeometry& geometry = *group.Kind.Geometry;
-    const auto indices = static_cast<GLsizei>(geometry.Indices.size());
+    MeshGeometry& geometry = *group.Kind.Geometry;
+    const auto indices = static_cast<GLsizei>(geometry.IndexCount());
     const auto instances = static_cast<GLsizei>(group.Instances.size());
     m_Meshes.Of(geometry, geometry, m_Instances).Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);

@@ -120,10 +120,11 @@ VertexArray::VertexArray() {
     attributes.Add<DrawVertex>(4, GL_FLOAT, offsetof(DrawVertex, Tint));
 }
 
-VertexArray::VertexArray(const MeshGeometry& geometry, const BufferHandle& instances) {
+VertexArray::VertexArray(MeshGeometry& geometry, const BufferHandle& instances) {
     BindAll();
     FillBuffer(GL_ARRAY_BUFFER, geometry.Vertices, GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices, GL_STATIC_DRAW);
+    geometry.Release();
     AttributeList attributes;
     attributes.Add<MeshVertex>(3, GL_FLOAT, offsetof(MeshVertex, Position));
     attributes.Add<MeshVertex>(3, GL_FLOAT, offsetof(MeshVertex, Normal));

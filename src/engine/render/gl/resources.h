@@ -60,8 +60,8 @@ class VertexArray {
 public:
     /// For draw lists; empty until `Upload`.
     VertexArray();
-    /// A mesh whose `MeshInstance`s come from that buffer.
-    VertexArray(const MeshGeometry& geometry, const BufferHandle& instances);
+    /// A mesh whose `MeshInstance`s come from that buffer. The geometry's arrays are released: this copy is drawn.
+    VertexArray(MeshGeometry& geometry, const BufferHandle& instances);
 
     void Bind() const { glBindVertexArray(m_Name); }
     void Upload(const DrawList& list) const;

@@ -102,6 +102,7 @@ void Bake(const MeshPart& root, float pixelsPerUnit, MeshGeometry& geometry) {
         AddPainted(VisibleSkin(piece, pieces, pixelsPerUnit), piece, geometry);
     geometry.Vertices.shrink_to_fit();
     geometry.Indices.shrink_to_fit();
+    geometry.Seal();
 }
 
 Bounds Measure(const MeshPart& root, float pixelsPerUnit) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -32,15 +34,32 @@ const Bounds& Mesh::LocalBounds() const {
     return *m_Bounds;
 }
 
-const MeshGeometry& Mesh::Geometry(float pixelsPerUnit) const {
+void MeshGeometry::Seal() {
+    m_IndexCount = Indices.size();
+    m_IndexDigest = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(Indices.data()), Indices.size() * sizeof(Indices[0])));
+}
+
+void MeshGeometry::Release() {
+    Vertices.clear();
+    Vertices.shrink_to_fit();
+    Indices.clear();
+    Indices.shrink_to_fit();
+}
+
+bool MeshGeometry::HasIndicesOf(const MeshGeometry& other) const {
+    return m_IndexCount == other.m_IndexCount && m_IndexDigest == other.m_IndexDigest;
+}
+
+MeshGeometry& Mesh::Geometry(float pixelsPerUnit) const {
     const int level = std::clamp(RoundToInt(std::log2(pixelsPerUnit * m_Detail)), 0, kLevels - 1);
     std::shared_ptr<MeshGeometry>& geometry = m_Levels[level];
     if (!geometry) {
         const auto baked = std::make_shared<MeshGeometry>();
         Bake(m_Root, std::exp2(static_cast<float>(level)), *baked);
         // Levels that come out alike are shared, so that their copies stay one draw call.
-        const auto twin = std::ranges::find_if(
-            m_Levels, [&](const auto& other) { return other && other->Indices == baked->Indices; });
+        const auto twin =
+            std::ranges::find_if(m_Levels, [&](const auto& other) { return other && other->HasIndicesOf(*baked); });
         geometry = twin != m_Levels.end() ? *twin : baked;
     }
     return *geometry;

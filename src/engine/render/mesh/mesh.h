@@ -20,10 +20,23 @@ struct MeshVertex {
     Pixel Finish; ///< R: whether the renderer's tint applies; G: emissive; B: gloss.
 };
 
-/// Triangles whose outside is seen clockwise.
+/// Triangles whose outside is seen clockwise. Once the graphics card holds a copy, that is the one drawn, and `Release`
+/// lets the arrays go; what tells geometries apart stays.
 struct MeshGeometry : Object {
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint32_t> Indices;
+
+    /// Records the arrays' size and digest; call it once they are filled.
+    void Seal();
+    void Release();
+
+    std::size_t IndexCount() const { return m_IndexCount; }
+    /// Whether the indices are the same as the other's, even if either has let its arrays go.
+    bool HasIndicesOf(const MeshGeometry& other) const;
+
+private:
+    std::size_t m_IndexCount = 0;
+    std::size_t m_IndexDigest = 0;
 };
 
 /// A model made of coloured parametric shapes: `{"type": "Mesh", …}` with the fields of a `MeshPart`. It is baked for
@@ -39,7 +52,8 @@ public:
     const MeshPart& Root() const { return m_Root; }
     const Bounds& LocalBounds() const;
     /// For a picture in which one of the mesh's units covers that many pixels.
-    const MeshGeometry& Geometry(float pixelsPerUnit) const;
+    /// The holder may `Release` it once uploaded.
+    MeshGeometry& Geometry(float pixelsPerUnit) const;
 
 private:
     /// Level n suits 2^n pixels per unit.
