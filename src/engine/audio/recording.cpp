@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -22,7 +23,8 @@ constexpr std::int64_t kMostKeptFrames = std::int64_t{Audio::kSampleRate} * 10;
 
 class Recording::Decoder {
 public:
-    Decoder(std::string bytes, const std::string& file) : m_Bytes(std::move(bytes)) {
+    /// The bytes must outlive the decoder.
+    Decoder(std::string_view bytes, const std::string& file) : m_Bytes(bytes) {
         if (ov_open_callbacks(this, &m_File, nullptr, 0, {&Read, &Seek, nullptr, &Tell}) != 0)
             throw AssetError(fmt::format("{}: not an Ogg Vorbis file", file));
     }
@@ -70,22 +72,19 @@ private:
 
     static long Tell(void* source) { return static_cast<Decoder*>(source)->m_Position; }
 
-    std::string m_Bytes;
+    std::string_view m_Bytes;
     long m_Position = 0;
     OggVorbis_File m_File;
 };
 
-Recording::Recording(std::string bytes, const std::string& file)
-    : m_Decoder(std::make_unique<Decoder>(std::move(bytes), file)),
-      m_Channels(m_Decoder->Format().channels),
-      m_FrameCount(m_Decoder->FrameCount()) {
-    if (m_Channels > 2 || m_Decoder->Format().rate != Audio::kSampleRate)
+Recording::Recording(std::string bytes, const std::string& file) : m_Bytes(std::move(bytes)) {
+    Decoder decoder(m_Bytes, file);
+    m_Channels = decoder.Format().channels;
+    m_FrameCount = decoder.FrameCount();
+    if (m_Channels > 2 || decoder.Format().rate != Audio::kSampleRate)
         throw AssetError(fmt::format("{}: a sound must be mono or stereo, at {} Hz", file, Audio::kSampleRate));
     if (m_FrameCount <= 0 || m_FrameCount > kMostFrames)
         throw AssetError(fmt::format("{}: the sound is empty or too long", file));
-    // The device's thread then never has to move the samples.
-    if (!IsLong())
-        m_Samples.reserve(m_FrameCount * m_Channels);
 }
 
 Recording::~Recording() = default;
@@ -96,10 +95,14 @@ std::span<const std::int16_t> Recording::Frames(std::int64_t first, std::int64_t
     const std::int64_t decoded = std::ssize(m_Samples);
     const std::int64_t needed = (first + count) * m_Channels;
     if (needed > decoded) {
+        Decoder& decoder = Open();
         m_Samples.resize(needed);
-        m_Decoder->Decode(std::span(m_Samples).subspan(decoded));
-        if (first + count == m_FrameCount)
+        decoder.Decode(std::span(m_Samples).subspan(decoded));
+        if (first + count == m_FrameCount) {
             m_Decoder.reset();
+            m_Bytes.clear();
+            m_Bytes.shrink_to_fit();
+        }
     }
     return std::span(m_Samples).subspan(first * m_Channels, count * m_Channels);
 }
@@ -108,10 +111,21 @@ bool Recording::IsLong() const {
     return m_FrameCount > kMostKeptFrames;
 }
 
+Recording::Decoder& Recording::Open() {
+    if (!m_Decoder) {
+        // The bytes were read once already, so they cannot fail now.
+        m_Decoder = std::make_unique<Decoder>(m_Bytes, std::string());
+        if (!IsLong())
+            m_Samples.reserve(m_FrameCount * m_Channels);
+    }
+    return *m_Decoder;
+}
+
 std::span<const std::int16_t> Recording::Stream(std::int64_t first, std::int64_t count) {
+    Decoder& decoder = Open();
     m_Samples.assign(count * m_Channels, 0);
-    m_Decoder->MoveTo(first);
-    m_Decoder->Decode(m_Samples);
+    decoder.MoveTo(first);
+    decoder.Decode(m_Samples);
     return m_Samples;
 }
 

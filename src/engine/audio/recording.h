@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// The samples of an Ogg Vorbis file. They are decoded as playback first reaches them. A short sound then keeps
-/// them; a long one is decoded anew each time. A *frame* is one sample of each channel.
+/// them, and lets the file go; a long one is decoded anew each time. Until then only the file is kept: most sounds
+/// that are loaded never play. A *frame* is one sample of each channel.
 class Recording {
 public:
     /// Throws an AssetError that names `file` unless the bytes are mono or stereo at the engine's sample rate.
@@ -27,8 +28,11 @@ private:
     class Decoder;
 
     bool IsLong() const;
+    /// Opens the decoder, and makes room for all of a short sound, so that the samples never move.
+    Decoder& Open();
     std::span<const std::int16_t> Stream(std::int64_t first, std::int64_t count);
 
+    std::string m_Bytes; ///< Empty once a short sound is decoded.
     std::unique_ptr<Decoder> m_Decoder;
     std::vector<std::int16_t> m_Samples;
     int m_Channels = 0;
