@@ -172,11 +172,12 @@ void Device::DrawInstances(const RenderQueue::MeshGroup& group) {
     MeshGeometry& geometry = *group.Kind.Geometry;
     const auto indices = static_cast<GLsizei>(geometry.IndexCount());
     const auto instances = static_cast<GLsizei>(group.Instances.size());
-    m_Meshes.Of(geometry, geometry, m_Instances).Bind();
+    const VertexArray& vertices = m_Meshes.Of(geometry, geometry, m_Instances);
+    vertices.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     FillBuffer(GL_ARRAY_BUFFER, group.Instances, GL_STREAM_DRAW);
     glFrontFace(group.Kind.Mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+    glDrawElementsInstanced(GL_TRIANGLES, indices, vertices.IndexType(), nullptr, instances);
     ++m_Statistics.DrawCalls;
     m_Statistics.Triangles += indices / 3 * instances;
     if (m_Statistics.Triangles - m_FlushedTriangles > kTrianglesPerFlush) {

@@ -7,6 +7,9 @@
 #include "engine/render/textures/texture.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace Engine::Gl {
 namespace {
@@ -123,7 +126,14 @@ VertexArray::VertexArray() {
 VertexArray::VertexArray(MeshGeometry& geometry, const BufferHandle& instances) {
     BindAll();
     FillBuffer(GL_ARRAY_BUFFER, geometry.Vertices, GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices, GL_STATIC_DRAW);
+    // Most meshes have few enough vertices for half the bytes per index.
+    if (geometry.Vertices.size() <= std::numeric_limits<std::uint16_t>::max()) {
+        m_IndexType = GL_UNSIGNED_SHORT;
+        FillBuffer(GL_ELEMENT_ARRAY_BUFFER,
+                   std::vector<std::uint16_t>(geometry.Indices.begin(), geometry.Indices.end()), GL_STATIC_DRAW);
+    } else {
+        FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices, GL_STATIC_DRAW);
+    }
     geometry.Release();
     AttributeList attributes;
     attributes.Add<MeshVertex>(3, GL_FLOAT, offsetof(MeshVertex, Position));

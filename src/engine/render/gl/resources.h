@@ -65,6 +65,8 @@ public:
 
     void Bind() const { glBindVertexArray(m_Name); }
     void Upload(const DrawList& list) const;
+    /// GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.
+    GLenum IndexType() const { return m_IndexType; }
 
 private:
     void BindAll() const;
@@ -72,6 +74,7 @@ private:
     VertexArrayHandle m_Name;
     BufferHandle m_Vertices;
     BufferHandle m_Indices;
+    GLenum m_IndexType = GL_UNSIGNED_INT;
 };
 
 /// Replaces the content of the buffer bound to `target`.
