@@ -77,7 +77,7 @@ private:
     OggVorbis_File m_File;
 };
 
-Recording::Recording(std::string bytes, const std::string& file) : m_Bytes(std::move(bytes)) {
+Recording::Recording(std::string bytes, const std::string& file) : m_File(file), m_Bytes(std::move(bytes)) {
     Decoder decoder(m_Bytes, file);
     m_Channels = decoder.Format().channels;
     m_FrameCount = decoder.FrameCount();
@@ -95,9 +95,9 @@ std::span<const std::int16_t> Recording::Frames(std::int64_t first, std::int64_t
     const std::int64_t decoded = std::ssize(m_Samples);
     const std::int64_t needed = (first + count) * m_Channels;
     if (needed > decoded) {
-        Decoder& decoder = Open();
+        Open();
         m_Samples.resize(needed);
-        decoder.Decode(std::span(m_Samples).subspan(decoded));
+        m_Decoder->Decode(std::span(m_Samples).subspan(decoded));
         if (first + count == m_FrameCount) {
             m_Decoder.reset();
             m_Bytes.clear();
@@ -111,21 +111,20 @@ bool Recording::IsLong() const {
     return m_FrameCount > kMostKeptFrames;
 }
 
-Recording::Decoder& Recording::Open() {
-    if (!m_Decoder) {
-        // The bytes were read once already, so they cannot fail now.
-        m_Decoder = std::make_unique<Decoder>(m_Bytes, std::string());
-        if (!IsLong())
-            m_Samples.reserve(m_FrameCount * m_Channels);
-    }
-    return *m_Decoder;
+void Recording::Open() {
+    const bool decoded = !IsLong() && std::ssize(m_Samples) == m_FrameCount * m_Channels;
+    if (m_Decoder || decoded)
+        return;
+    m_Decoder = std::make_unique<Decoder>(m_Bytes, m_File);
+    if (!IsLong())
+        m_Samples.reserve(m_FrameCount * m_Channels);
 }
 
 std::span<const std::int16_t> Recording::Stream(std::int64_t first, std::int64_t count) {
-    Decoder& decoder = Open();
+    Open();
     m_Samples.assign(count * m_Channels, 0);
-    decoder.MoveTo(first);
-    decoder.Decode(m_Samples);
+    m_Decoder->MoveTo(first);
+    m_Decoder->Decode(m_Samples);
     return m_Samples;
 }
 

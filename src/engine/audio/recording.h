@@ -21,6 +21,9 @@ public:
     /// At least 1.
     std::int64_t FrameCount() const { return m_FrameCount; }
 
+    /// Opens the decoder and makes room for all of a short sound, unless that is done, so that the device's thread
+    /// need not. The mixer calls this under its lock when a voice starts.
+    void Open();
     /// The samples of a range of frames; a damaged file ends in silence. Only the mixer calls this, under its lock.
     std::span<const std::int16_t> Frames(std::int64_t first, std::int64_t count);
 
@@ -28,10 +31,9 @@ private:
     class Decoder;
 
     bool IsLong() const;
-    /// Opens the decoder, and makes room for all of a short sound, so that the samples never move.
-    Decoder& Open();
     std::span<const std::int16_t> Stream(std::int64_t first, std::int64_t count);
 
+    std::string m_File;
     std::string m_Bytes; ///< Empty once a short sound is decoded.
     std::unique_ptr<Decoder> m_Decoder;
     std::vector<std::int16_t> m_Samples;

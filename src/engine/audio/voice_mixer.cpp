@@ -34,6 +34,7 @@ void VoiceMixer::Edit(VoiceId id, Change change) {
 
 VoiceMixer::VoiceId VoiceMixer::Start(const Playback& playback) {
     const std::scoped_lock lock(m_Mutex);
+    playback.Sound->Open();
     Voice& voice = m_Voices.emplace_back(Voice{playback, ++m_LastId, playback.Gain});
     voice.StartTime = std::max(voice.StartTime, m_Clock);
     voice.Position = std::clamp<std::int64_t>(voice.Position, 0, voice.Sound->FrameCount() - 1);

@@ -88,6 +88,18 @@ TEST_F(AudioTest, MusicGivesTheSameSamplesAfterAJump) {
     EXPECT_EQ(read(0, 30001), start);
 }
 
+TEST_F(AudioTest, AShortSoundStartsAgainAfterItsFileIsLetGo) {
+    Recording sound(AssetFiles::Read(kMono + std::string(".ogg")), kMono);
+    const auto read = [&] {
+        const auto samples = sound.Frames(0, sound.FrameCount());
+        return std::vector(samples.begin(), samples.end());
+    };
+    sound.Open();
+    const auto whole = read();
+    sound.Open(); // As a second voice's start does, once the decoder is gone.
+    EXPECT_EQ(read(), whole);
+}
+
 TEST_F(AudioTest, SoundsAdvancePauseAndEndWithNobodyListening) {
     const auto source = MakeSource(kMono);
     source->Play();
