@@ -7,6 +7,7 @@
 #include "engine/platform/run_loop.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene.h"
+#include "framework/blur/kawase_blur.h"
 #include "game/game_types.h"
 #include "outside/ads/local_ad_mediation.h"
 #include "outside/ads/local_offerwall.h"
@@ -79,6 +80,7 @@ Launch::Launch(const LaunchOptions& options) : m_Application({.Seed = options.Se
 }
 
 void Launch::Start() {
+    CreateKawaseBlur();
     Scenes::Load(kFirstScene);
 }
 

@@ -26,7 +26,9 @@ constexpr std::string_view kSolidKeyword = "SOLID";
 
 struct State {
     std::multimap<int, Graphics::Overlay> Overlays;
-    std::deque<std::pair<Ref<Material>, Graphics::TextureList>> Unprepared;
+    std::deque<std::pair<Ref<Material>, std::vector<std::string>>> Unprepared;
+    /// A driver may get ready for one kind of texture at a time: like the picture, it has no power of two for a side.
+    std::shared_ptr<RenderTexture> StandIn = std::make_shared<RenderTexture>(3, 3);
     LiveList<RenderPass> Passes;
     ShaderProperties Globals;
     std::shared_ptr<RenderTexture> Picture;
@@ -94,10 +96,10 @@ bool HidesTheWorld(const DrawList& list) {
 void PrepareNext(Gl::Device& device) {
     auto& unprepared = Global<State>().Unprepared;
     while (!unprepared.empty()) {
-        const auto [material, textures] = std::move(unprepared.front());
+        const auto [material, renderTextures] = std::move(unprepared.front());
         unprepared.pop_front();
         if (material) {
-            device.Prepare(*material, textures);
+            device.Prepare(*material, renderTextures, *Global<State>().StandIn);
             return;
         }
     }
@@ -143,9 +145,8 @@ void Graphics::RemovePass(const Ref<RenderPass>& pass) {
     Global<State>().Passes.Remove(pass);
 }
 
-void Graphics::Prepare(Ref<Material> material, TextureList textures) {
-    if (Gl::Device::Find())
-        Global<State>().Unprepared.emplace_back(std::move(material), std::move(textures));
+void Graphics::Prepare(Ref<Material> material, std::vector<std::string> renderTextures) {
+    Global<State>().Unprepared.emplace_back(std::move(material), std::move(renderTextures));
 }
 
 ShaderProperties& Graphics::Globals() {

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -48,12 +47,10 @@ void AddOverlay(int order, Overlay overlay);
 void AddPass(Ref<RenderPass> pass);
 void RemovePass(const Ref<RenderPass>& pass);
 
-/// Textures by uniform name.
-using TextureList = std::vector<std::pair<std::string, Ref<Texture>>>;
-
-/// Gets the driver ready to draw with that material as an overlay or a blit does, with `textures` in place of the
-/// ones it would find, so that the frame which first shows it does not wait for that. One is readied a frame.
-void Prepare(Ref<Material> material, TextureList textures = {});
+/// Gets the driver ready to draw with that material as an overlay or a blit does, with a render texture for each of
+/// `renderTextures` and the textures that it would find for the rest, so that the frame which first shows it does not
+/// wait for that. One is readied a frame.
+void Prepare(Ref<Material> material, std::vector<std::string> renderTextures = {});
 
 /// Properties that every shader sees.
 ShaderProperties& Globals();

@@ -140,14 +140,15 @@ void KawaseBlur::Create() {
     m_ScriptablePass->UpdateSettings(settings);
     if (!m_UIMaterial)
         m_UIMaterial = settings.UIMaterial->Clone();
+}
 
-    // Otherwise the first dialog waits for the driver to get ready for these. A driver may get ready for one kind of
-    // texture at a time: the stand-in is a render texture whose sides, like the picture's, are no powers of two.
-    constexpr int kStandInSize = 3;
-    if (!m_StandIn)
-        m_StandIn = std::make_shared<RenderTexture>(kStandInSize, kStandInSize);
-    Graphics::Prepare(settings.blurMaterial, {{"_MainTex", m_StandIn}});
-    Graphics::Prepare(m_UIMaterial, {{settings.targetName, m_StandIn}});
+void CreateKawaseBlur() {
+    const Ref<KawaseBlur> blur = KawaseBlur::Instance();
+    // Otherwise the first dialog waits for the driver to get ready for these. The passes read the picture and each
+    // other's targets; the background reads the published texture.
+    Graphics::Prepare(blur->settings.blurMaterialColor, {"_MainTex"});
+    Graphics::Prepare(blur->settings.blurMaterial, {"_MainTex"});
+    Graphics::Prepare(blur->GetUIMaterial(), {blur->settings.targetName});
 }
 
 Task<> KawaseBlur::RenderBlur(Color color) {

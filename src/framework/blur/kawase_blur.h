@@ -3,7 +3,6 @@
 #include "engine/core/task.h"
 #include "engine/math/color.h"
 #include "engine/render/graphics.h"
-#include "engine/render/textures/texture.h"
 
 #include <memory>
 #include <string>
@@ -55,5 +54,8 @@ private:
 
     std::shared_ptr<CustomRenderPass> m_ScriptablePass;
     std::shared_ptr<Engine::Material> m_UIMaterial;
-    std::shared_ptr<Engine::RenderTexture> m_StandIn;
 };
+
+/// As the render pipeline does before any screen shows: makes sure that the instance exists, and gets the driver ready
+/// for its materials over the next frames.
+void CreateKawaseBlur();

@@ -266,9 +266,8 @@ TEST_F(OverlayTest, PreparingDrawsNothingOneMaterialAFrameAndSkipsTheGone) {
 
     const Ref<Material> kept = AddMaterial("Materials/Kept", R"("shader": "@Shaders/Checker")");
     auto gone = std::make_shared<Material>(Assets::Load<Shader>("Shaders/Checker"));
-    const auto standIn = std::make_shared<RenderTexture>(3, 3);
     Graphics::Prepare(gone);
-    Graphics::Prepare(kept, {{"_MainTex", standIn}});
+    Graphics::Prepare(kept, {"_MainTex"});
     Graphics::Prepare(kept);
     gone.reset();
 

@@ -138,13 +138,19 @@ void Device::Draw(const DrawList& list) {
     SetStencil(StencilMode::Off);
 }
 
-void Device::Prepare(const Material& material, const Graphics::TextureList& textures) {
-    m_StandIns = &textures;
+void Device::Prepare(const Material& material, std::span<const std::string> renderTextures, const Texture& standIn) {
+    m_StandInNames = renderTextures;
+    m_StandIn = &standIn;
     DrawList list;
     // Triangles without area: the driver still gets ready for them.
     list.AddRect({&material}, Rect{}, Rect{}, kWhite);
-    Draw(list);
-    m_StandIns = nullptr;
+    try {
+        Draw(list);
+    } catch (...) {
+        m_StandInNames = {};
+        throw;
+    }
+    m_StandInNames = {};
 }
 
 void Device::Show(const RenderTexture& picture) {
@@ -260,11 +266,8 @@ void Device::SetNumbers(const Program::Uniform& uniform, const Material& materia
 }
 
 const Texture& Device::TextureFor(const std::string& name, const Material& material, const Texture* mainTexture) {
-    if (m_StandIns) {
-        const auto standIn = std::ranges::find(*m_StandIns, name, &Graphics::TextureList::value_type::first);
-        if (standIn != m_StandIns->end() && standIn->second)
-            return *standIn->second;
-    }
+    if (std::ranges::find(m_StandInNames, name) != m_StandInNames.end())
+        return *m_StandIn;
     if (mainTexture && name == "_MainTex")
         return *mainTexture;
     if (name == "_Backdrop")

@@ -37,8 +37,8 @@ public:
     void Draw(std::span<const RenderQueue::MeshGroup> groups);
     void Draw(const DrawList& list);
 
-    /// Draws nothing with that material, so that the driver makes ready for it.
-    void Prepare(const Material& material, const Graphics::TextureList& textures);
+    /// Draws nothing with that material, so that the driver gets ready for it, with `standIn` for `renderTextures`.
+    void Prepare(const Material& material, std::span<const std::string> renderTextures, const Texture& standIn);
 
     /// Puts the picture into the window's viewport, with black beside it.
     void Show(const RenderTexture& picture);
@@ -73,8 +73,9 @@ private:
     Vector2 m_PixelsPerUnit{1};
     DrawStatistics m_Statistics;
     int m_FlushedTriangles = 0;
-    /// Those that `Prepare` puts in place of a material's own.
-    const Graphics::TextureList* m_StandIns = nullptr;
+    /// What `Prepare` puts in place of the textures of those names.
+    std::span<const std::string> m_StandInNames;
+    const Texture* m_StandIn = nullptr;
 };
 
 } // namespace Engine::Gl

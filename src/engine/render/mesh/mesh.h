@@ -26,7 +26,7 @@ struct MeshGeometry : Object {
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint32_t> Indices;
 
-    /// Records the arrays' size and digest; call it once they are filled.
+    /// Records the indices' count and digest; call it once the arrays are filled.
     void Seal();
     void Release();
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/serialization/codecs.h"
-#include "framework/blur/kawase_blur.h"
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gameplay/tutorials/dummy_tutorial_data_repository.h"
 #include "game/gui/menus/main_menu_screen.h"
@@ -65,8 +64,6 @@ Task<> MainScene::StartScene() {
 }
 
 Task<> MainScene::LoadScreen() {
-    // Loaded while the menu comes in, so that the first dialog finds its blur ready.
-    ::KawaseBlur::Instance();
     const auto mainMenu = co_await m_GameScreenHolder->Show(Gui::MainMenuScreen::ID, /*addOnTop=*/true).WaitForShow();
     m_GameplayDirector->OnMainSceneLoaded(mainMenu);
 }
