@@ -179,6 +179,8 @@ void EnemyController::StopFlyTween() {
 
 void EnemyController::KickFly(const Vector3& origin, float force, float radius, float upwardModifier,
                               Action onGrounded) {
+    // The push takes over a throw on its way, which would otherwise go on moving the enemy and land it a second time.
+    StopFlyTween();
     m_OnLanded = std::move(onGrounded);
     SetState(EnemyState::Ragdoll);
     m_AnimationManager->SetAnimatorActive(false);

@@ -54,7 +54,7 @@ public:
     void ResetThrow();
     /// Ends a throw where it is, without a landing.
     void StopFlyTween();
-    /// Blows it away as a ragdoll. The callback may be empty.
+    /// Blows it away as a ragdoll, which ends a throw on its way. The callback may be empty.
     void KickFly(const Engine::Vector3& origin, float force, float radius, float upwardModifier,
                  Engine::Action onGrounded);
     void Dance();

@@ -156,15 +156,29 @@ void LevelDirector::ShowDetailScreen(bool show) {
     Tweens::Move(m_DetailWall, Axis::Y, show ? 0 : kHiddenWallHeight, kWallMoveTime).SetEase(m_Ease);
 }
 
+// The keys work in every state. While the run waits for the kicked enemy to land, they must not cost it that landing.
 void LevelDirector::DebugKickGuy() {
-    if (m_FinalGuy)
-        m_FinalGuy->KickFly(m_FinalGuy->GetPosition() + m_KickOffset, m_KickForce, m_KickRadius, m_KickUpwardModifier,
-                            {});
+    if (!m_FinalGuy)
+        return;
+    // A kick in mid-flight takes the flight over, and lands where the push leaves the enemy.
+    Action onGrounded;
+    if (IsKickInFlight())
+        onGrounded = {this, &LevelDirector::OnFlyGuyStopped};
+    m_FinalGuy->KickFly(m_FinalGuy->GetPosition() + m_KickOffset, m_KickForce, m_KickRadius, m_KickUpwardModifier,
+                        std::move(onGrounded));
 }
 
 void LevelDirector::DebugResetGuy() {
-    if (m_FinalGuy)
-        m_FinalGuy->Reset();
+    if (!m_FinalGuy)
+        return;
+    m_FinalGuy->Reset();
+    // A reset ends the flight: the enemy has come down where it stands.
+    if (IsKickInFlight())
+        OnFlyGuyStopped();
+}
+
+bool LevelDirector::IsKickInFlight() const {
+    return m_GameplayDirector->GetGameplayState() == GameplayState::KickFlying;
 }
 
 void LevelDirector::ReleaseLevelContent() {
@@ -279,6 +293,9 @@ void LevelDirector::OnEnemyStateChanged(Ref<EnemyController> enemy, EnemyState s
 }
 
 void LevelDirector::OnFlyGuyStopped() {
+    // Only the flight of the run's own kick ends the run, once: not one that outlasts a run given up.
+    if (!IsKickInFlight())
+        return;
     m_WinPlatform = m_LevelGenerator->PlatformSpawner()->GetPlatformByZPositon(m_FinalGuy->GetRagdollMaxZPosition());
     m_GameplayDirector->SetGameState(GameplayState::KickedGuyLanded);
     StartRoutine(DanceAfterLanding());

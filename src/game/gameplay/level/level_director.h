@@ -63,7 +63,7 @@ public:
     /// Raises or lowers the wall behind the character, for the skin screen.
     void ShowDetailScreen(bool show);
 
-    /// On the keys K and U.
+    /// On the keys K and U. Either, pressed while the kicked enemy flies, ends in the landing that the run waits for.
     void DebugKickGuy();
     void DebugResetGuy();
 
@@ -78,6 +78,7 @@ private:
     void CheckBonusStage();
     void CheckKick();
     void ThrowFinalGuy();
+    bool IsKickInFlight() const;
     float ThrowDistance() const;
     Engine::Task<> DanceAfterLanding();
 
