@@ -18,6 +18,7 @@ constexpr const char* kVideoTemplate = "Templates/TestAds/Video";
 constexpr const char* kBannerTemplate = "Templates/TestAds/Banner";
 constexpr const char* kInstanceId = "local";
 constexpr const char* kNoAnswer = "The ad network did not answer";
+constexpr const char* kNoRoom = "Another ad is up";
 
 } // namespace
 
@@ -48,12 +49,14 @@ Task<> LocalAdMediation::FetchInterstitial() {
 }
 
 bool LocalAdMediation::IsInterstitialCapped(const std::string& placement) const {
-    return m_Capped.contains(placement) || Time::Realtime() < m_NextInterstitialAt;
+    return m_Capped.contains(placement) || IsBusy() || Time::Realtime() < m_NextInterstitialAt;
 }
 
 void LocalAdMediation::ShowInterstitial(const std::string& placement) {
-    if (!m_HasInterstitial || IsBusy())
+    if (!m_HasInterstitial || IsBusy()) {
+        Trace("no interstitial to show for " + placement);
         return;
+    }
     Trace("interstitial for " + placement);
     m_HasInterstitial = false;
     m_OpenAd = TestAdPanel::Open(kInterstitialTemplate, {this, [this](bool) {
@@ -63,10 +66,17 @@ void LocalAdMediation::ShowInterstitial(const std::string& placement) {
 }
 
 void LocalAdMediation::ShowRewardedVideo(const std::string& placement) {
-    if (IsBusy())
+    if (IsBusy()) {
+        RefuseVideo().Forget();
         return;
+    }
     m_VideoRequested = true;
     PlayVideo(placement).Forget();
+}
+
+Task<> LocalAdMediation::RefuseVideo() {
+    co_await RoundTrip();
+    OnVideoShowFailed.Raise(kInstanceId, kNoRoom);
 }
 
 Task<> LocalAdMediation::PlayVideo(std::string placement) {

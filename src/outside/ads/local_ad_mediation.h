@@ -16,6 +16,9 @@ class TestAdPanel;
 
 /// Shows the test ads of `Templates/TestAds`. Like a real network it paces its interstitials: after any full-screen ad
 /// they are capped for a while. While it is failing, loads fail and so does the show of a video.
+///
+/// There is room for one full-screen ad. While one is up or on its way, interstitials are capped and no video is to be
+/// had; a video asked for all the same fails, and an interstitial is not shown.
 class LocalAdMediation final : public StandIn, public IAdMediation {
 public:
     static constexpr double kInterstitialPauseSeconds = 90;
@@ -33,7 +36,7 @@ public:
     bool IsInterstitialCapped(const std::string& placement) const override;
     void ShowInterstitial(const std::string& placement) override;
 
-    bool HasRewardedVideo() const override { return m_Initialized && m_HasVideos; }
+    bool HasRewardedVideo() const override { return m_Initialized && m_HasVideos && !IsBusy(); }
     bool IsRewardedVideoCapped(const std::string& placement) const override { return m_Capped.contains(placement); }
     void ShowRewardedVideo(const std::string& placement) override;
 
@@ -48,11 +51,12 @@ public:
     void Cap(const std::string& placement) { m_Capped.insert(placement); }
 
 private:
-    /// Whether a full-screen ad is up or on its way. There is room for only one.
+    /// Whether a full-screen ad is up or on its way.
     bool IsBusy() const { return m_OpenAd || m_VideoRequested; }
 
     Engine::Task<> FetchInterstitial();
     Engine::Task<> PlayVideo(std::string placement);
+    Engine::Task<> RefuseVideo();
     Engine::Task<> FetchBanner();
     void PauseInterstitials();
     void Trace(const std::string& what) const;

@@ -156,7 +156,66 @@ TEST_F(AdsTest, OneShowRunsAtMostOneOfRewardAndFailureOnce) {
                 (notice == 'S' ? m_Network->OnVideoShowFailed : m_Network->OnVideoLoadFailed).Raise("id", "error");
         }
         EXPECT_EQ(std::exchange(m_Calls, {}), expected) << notices;
+        // The request that stalled is let go, as a failure that comes too late to count.
+        m_Network->SetFailing(true);
+        m_Network->Release(0);
+        Step(2);
+        m_Network->SetFailing(false);
+        EXPECT_THAT(m_Calls, IsEmpty());
     }
+}
+
+TEST_F(AdsTest, AnAdAskedForWhileAnotherIsUpOrOnItsWayIsRefusedAndEveryShowEndsOnce) {
+    struct Case {
+        std::string Steps; ///< V a video, I an interstitial, a dot an update
+        Lines Calls;
+        Lines Impressions;
+    };
+    const Lines videoThenVideo{"RewardedVideo Revive Shown", "RewardedVideo Revive NoFill"};
+    const Lines videoThenInterstitial{"RewardedVideo Revive Shown", "Interstitial Run Capped"};
+    const Case cases[] = {
+        {"VV", {"2 fail", "1 reward", "1 closed"}, videoThenVideo},
+        {"V..V", {"2 fail", "1 reward", "1 closed"}, videoThenVideo},
+        {"VI", {"1 reward", "1 closed"}, videoThenInterstitial},
+        {"V..I", {"1 reward", "1 closed"}, videoThenInterstitial},
+        {"IV", {"2 fail"}, {"Interstitial Run Shown", "RewardedVideo Revive NoFill"}},
+    };
+    Start();
+    for (const auto& [steps, calls, impressions] : cases) {
+        int shows = 0;
+        for (const char step : steps) {
+            if (step == '.')
+                Step();
+            else if (++shows; step == 'V')
+                ShowVideo(fmt::format("{} ", shows));
+            else
+                m_Ads->ShowInterstitial("Run", "");
+        }
+        RunFor(4);
+        if (m_Network->OpenAd())
+            PressEscape();
+        EXPECT_FALSE(m_Network->OpenAd()) << steps;
+        EXPECT_EQ(std::exchange(m_Calls, {}), calls) << steps;
+        EXPECT_EQ(std::exchange(m_Impressions, {}), impressions) << steps;
+        Step(1, Outside::LocalAdMediation::kInterstitialPauseSeconds);
+        Step();
+    }
+}
+
+TEST_F(AdsTest, TheNetworkHasNoVideoAndCapsInterstitialsWhileAnAdIsUpOrOnItsWay) {
+    Start();
+    Lines failures;
+    m_Network->OnVideoShowFailed.Add([&](std::string, std::string error) { failures.push_back(error); });
+    m_Network->ShowRewardedVideo("Revive");
+    for (const char* moment : {"on its way", "up"}) {
+        EXPECT_FALSE(m_Network->HasRewardedVideo()) << moment;
+        EXPECT_TRUE(m_Network->IsInterstitialCapped("Run")) << moment;
+        m_Network->ShowRewardedVideo("Revive");
+        Step();
+    }
+    PressEscape();
+    EXPECT_THAT(failures, ElementsAre("Another ad is up", "Another ad is up"));
+    EXPECT_TRUE(m_Network->HasRewardedVideo());
 }
 
 TEST_F(AdsTest, AVideoThatIsNotReadyFailsInTheNextUpdateAndANewShowReplacesTheLast) {

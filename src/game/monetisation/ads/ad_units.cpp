@@ -91,11 +91,19 @@ void AdRewardedVideo::Show(const std::string& placement, const std::string& cate
     Category = category;
     m_RewardedAction = std::move(rewardedAction);
     m_FailAction = std::move(failAction);
+    m_IsShowing = true;
     m_SDKImplementation->ShowRewardedVideo(placement);
     m_AdsService->FireAdImpressionEvent(AdType::RewardedVideo, placement, category, AdStatus::Shown);
 }
 
+void AdRewardedVideo::OnFailed(const std::string&) {
+    m_IsShowing = false;
+    EndShow(m_FailAction);
+}
+
+// A reward is followed by the close, which alone ends the show.
 void AdRewardedVideo::OnClosed() {
+    m_IsShowing = false;
     m_AdsService->SetRewardedVideoClosed();
     EndShow(nullptr);
 }

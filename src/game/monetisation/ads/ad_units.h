@@ -45,10 +45,12 @@ public:
     /// video, `failAction` runs at once.
     void Show(const std::string& placement, const std::string& category, Engine::Action rewardedAction,
               Engine::Action failAction);
+    /// From the network's taking a show on until that show has closed or failed. It has room for one at a time.
+    bool IsShowing() const { return m_IsShowing; }
 
 private:
     void OnRewarded(const std::string&) { EndShow(m_RewardedAction); }
-    void OnFailed(const std::string&) { EndShow(m_FailAction); }
+    void OnFailed(const std::string&);
     void OnClosed();
     void EndShow(Engine::Action outcome);
 
@@ -56,6 +58,7 @@ private:
     Engine::Ref<IAdsSDKImplementation> m_SDKImplementation;
     Engine::Action m_RewardedAction;
     Engine::Action m_FailAction;
+    bool m_IsShowing = false;
 };
 
 /// Asks for a banner when it is made, and tells the service how much room it takes.

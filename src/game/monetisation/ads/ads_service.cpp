@@ -62,11 +62,14 @@ void AdsService::DeInitialize() {
     m_RewardedFailAction = nullptr;
     m_RewardedUserCancelAction = nullptr;
     m_InterstitialClosedAction = nullptr;
+    m_RefusedFailActions.clear();
 }
 
 void AdsService::OnUpdate() {
     if (!m_Initialized || !m_AdsEnabled)
         return;
+    for (const Action& failAction : std::exchange(m_RefusedFailActions, {}))
+        failAction();
     if (m_DispatchRewardedAction.exchange(false))
         std::exchange(m_RewardedAction, nullptr)();
     if (m_DispatchFailAction.exchange(false))
@@ -105,6 +108,14 @@ void AdsService::ShowRewarded(const std::string& placement, const std::string& c
                               Action failAction, Action userCancelAction) {
     if (!m_RewardedVideo)
         return;
+    // The network shows one video at a time. This one fails as if none were to be had, and the one under way keeps its
+    // callbacks.
+    if (m_RewardedVideo->IsShowing()) {
+        const AdReadiness ready = m_RewardedVideo->IsReady(placement);
+        FireAdImpressionEvent(AdType::RewardedVideo, placement, category, ready ? AdStatus::NoFill : ready.Status);
+        m_RefusedFailActions.push_back(std::move(failAction));
+        return;
+    }
     m_RewardedAction = std::move(rewardedAction);
     m_RewardedFailAction = std::move(failAction);
     m_RewardedUserCancelAction = std::move(userCancelAction);

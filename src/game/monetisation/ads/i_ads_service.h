@@ -49,7 +49,8 @@ public:
     virtual AdReadiness IsRewardedVideoReady(const std::string& placement) = 0;
     /// Any of the actions may be empty. They run in a later update of the service, never inside this call, and not at
     /// all while rewarded videos are off. At most one of `rewardedAction` and `failAction` runs, once.
-    /// `userCancelAction` runs whenever the video has closed, even after its reward. A new show replaces all three.
+    /// `userCancelAction` runs whenever the video has closed, even after its reward. A new show replaces all three,
+    /// unless a video is still under way: then the new show fails, and the video keeps its actions.
     virtual void ShowRewarded(const std::string& placement, const std::string& category, Engine::Action rewardedAction,
                               Engine::Action failAction, Engine::Action userCancelAction) = 0;
 
