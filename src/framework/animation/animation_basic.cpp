@@ -60,7 +60,7 @@ void AnimationBasic::StopCurrentAnimation() {
     const Ref<ClipState> state = State();
     if (!state)
         return;
-    PlayFrom(OnComepleteAnimationDefault ? 0 : state->Length());
+    state->SetTime(OnComepleteAnimationDefault ? 0 : state->Length());
     m_lastNormalizeTime = 0;
     m_DestoryLast = false;
     m_Stop = true;
@@ -112,12 +112,12 @@ void AnimationBasic::DebugAnimation() {
 }
 
 void AnimationBasic::StartAnimation() {
-    if (m_Stop || (m_DestoryLast && PlaysOnce()))
+    if (m_Stop || (m_DestoryLast && HasDefaultWrapMode()))
         RemoveAnimation();
 }
 
 void AnimationBasic::EndAnimation() {
-    if (!PlaysOnce() && !m_Stop)
+    if (!HasDefaultWrapMode() && !m_Stop)
         return;
     if (OnComepleteAnimationDefault && !m_Stop && State()) {
         PlayFrom(0);
@@ -165,10 +165,6 @@ void AnimationBasic::OnDestroy() {
     Destroy(GetComponent<ClipAnimation>());
     m_setDelayAnimationClip = nullptr;
     m_DestoryLast = m_Stop = false;
-}
-
-bool AnimationBasic::PlaysOnce() const {
-    return _WrapMode == WrapMode::Default || _WrapMode == WrapMode::Once;
 }
 
 Ref<ClipState> AnimationBasic::State() const {

@@ -9,8 +9,9 @@ namespace Orvalis::Framework::Animation {
 
 /// Plays one of a list of clips, when it is enabled or on request, and pauses along with its object.
 ///
-/// Each clip gets a new ClipAnimation, which is removed again when a play-once clip ends. A clip's own events are
-/// replaced by a start and an end marker.
+/// Each clip gets a new ClipAnimation. With the default wrap mode, that component is removed again when the clip ends,
+/// and the completion is raised; any other mode, Once among them, leaves the clip to its ClipAnimation. A clip's own
+/// events are replaced by a start and an end marker.
 class AnimationBasic final : public Engine::Component, public Engine::IAnimationEventReceiver {
 public:
     /// In both, a Once mode acts only the first time, until ResetOnceSetttings.
@@ -28,7 +29,8 @@ public:
     /// Plays what _AutoPlayIntex asks for.
     void PlayOnIndexByType();
 
-    /// Jumps to the frame on which the clip would have ended.
+    /// Moves the clip to the moment on which it ends: its first frame with OnComepleteAnimationDefault, else its last.
+    /// The marker there then removes the component, once the clip plays on; a new clip is not stopped.
     void StopCurrentAnimation();
     void PauseCurrentAnimation();
     void ContinueCurrentAnimation();
@@ -46,7 +48,7 @@ public:
     Engine::Event<Engine::Ref<AnimationBasic>> SIGNAL_ANIMATION_COMPLETED;
 
     std::vector<Engine::Ref<Engine::AnimationClip>> Animations;
-    /// A play-once clip ends on its first frame instead of its last.
+    /// A clip of the default wrap mode ends on its first frame instead of its last.
     bool OnComepleteAnimationDefault = false;
     Engine::WrapMode _WrapMode = Engine::WrapMode::Default;
     AutoPlayIndex _AutoPlayIntex = AutoPlayIndex::None;
@@ -59,7 +61,8 @@ private:
     void OnDisable() override { PauseCurrentAnimation(); }
     void OnDestroy() override;
 
-    bool PlaysOnce() const;
+    /// Only then does the end of a clip remove the component and raise the completion.
+    bool HasDefaultWrapMode() const { return _WrapMode == Engine::WrapMode::Default; }
     /// The state of the default clip; false without a component or a clip.
     Engine::Ref<Engine::ClipState> State() const;
     /// Shows exactly that moment in the next animation phase, with its events.

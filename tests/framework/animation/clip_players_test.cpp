@@ -72,12 +72,18 @@ TEST_F(ClipPlayersTest, AClipThatEndsOrIsStoppedLeavesItsLastOrFirstFrame) {
         bool Stops;
         float X;
         int Completions;
+        bool KeepsTheComponent = false;
+        float Within = 1e-4f;
     };
+    // Only the default wrap mode is looked after at its end; Once is left to the clip, until it is stopped. A stop
+    // only moves the clip's time, so a clip stopped at its start marker plays one more frame from there.
     const std::vector<Case> cases = {
         {R"("OnComepleteAnimationDefault": false)", false, 3, 1},
         {R"("OnComepleteAnimationDefault": true)", false, 1, 1},
         {R"("OnComepleteAnimationDefault": false)", true, 3, 1},
-        {R"("OnComepleteAnimationDefault": true, "_WrapMode": "Loop")", true, 1, 0},
+        {R"("OnComepleteAnimationDefault": true, "_WrapMode": "Loop")", true, 1, 0, false, 0.05f},
+        {R"("OnComepleteAnimationDefault": true, "_WrapMode": "Once")", false, 3, 0, true},
+        {R"("OnComepleteAnimationDefault": false, "_WrapMode": "Once")", true, 3, 1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Fields + (each.Stops ? ", stopped" : ""));
@@ -86,10 +92,27 @@ TEST_F(ClipPlayersTest, AClipThatEndsOrIsStoppedLeavesItsLastOrFirstFrame) {
         if (each.Stops)
             basic->StopCurrentAnimation();
         RunFor(each.Stops ? 0.1 : 1);
-        EXPECT_NEAR(X(basic), each.X, 1e-4);
+        EXPECT_NEAR(X(basic), each.X, each.Within);
         EXPECT_EQ(m_Completions, each.Completions);
-        EXPECT_FALSE(basic->GetComponent<ClipAnimation>());
+        EXPECT_EQ(static_cast<bool>(basic->GetComponent<ClipAnimation>()), each.KeepsTheComponent);
     }
+}
+
+TEST_F(ClipPlayersTest, AStopWaitsForAPausedClipAndIsForgottenByTheNextPlay) {
+    const auto basic = SpawnBasic(R"("_AutoPlayIntex": "Index")");
+    RunFor(0.5);
+    basic->PauseCurrentAnimation();
+    basic->StopCurrentAnimation();
+    RunFor(0.5);
+    EXPECT_NEAR(X(basic), 3, 1e-4);
+    EXPECT_TRUE(basic->GetComponent<ClipAnimation>());
+    EXPECT_EQ(m_Completions, 0);
+
+    basic->PlayOnIndexForce();
+    RunFor(0.5);
+    EXPECT_NEAR(X(basic), 2, 0.1);
+    RunFor(0.6);
+    EXPECT_EQ(m_Completions, 1);
 }
 
 TEST_F(ClipPlayersTest, OnceModesContinueAndOnlyAForcedPlayRestarts) {
