@@ -257,6 +257,16 @@ TEST_F(DynamicMaterialTest, AShinePicksItsTextureAndFollowsTheSprite) {
     m_Image->SetSprite(part);
     EXPECT_EQ(Shown()->GetVector("_TexcoordAtlas"), Vector4(0.25f, 0.5f, 0.25f, 0.25f));
     EXPECT_EQ(Shown()->GetTexture("_MainTex2"), own.get());
+
+    // The remembered texture gives way to a type's own; an emptied field does not.
+    shine->_ShinyType = ShinyAnimator::ShinyType::TOP;
+    shine->SetAllValues();
+    EXPECT_EQ(shine->ShinyTexture, ShinyShared::Instance().TOP);
+    shine->ShinyTexture = nullptr;
+    shine->SetAllValues();
+    EXPECT_EQ(shine->_ShinyType, ShinyAnimator::ShinyType::CUSTOM);
+    EXPECT_FALSE(shine->ShinyTexture);
+    EXPECT_FALSE(Shown()->GetTexture("_MainTex2"));
 }
 
 } // namespace

@@ -95,7 +95,8 @@ void ShinyAnimator::UpdateProgress(float progressValue, bool turnOff) {
 
 void ShinyAnimator::ChooseTexture() {
     const bool isBuiltIn = ShinyShared::Instance().IsInDatabase(ShinyTexture);
-    if (_ShinyType != ShinyType::CUSTOM && (isBuiltIn || !ShinyTexture || ShinyTexture == CustomTexture)) {
+    // An empty field counts as the remembered texture only while none is remembered.
+    if (_ShinyType != ShinyType::CUSTOM && (isBuiltIn || ShinyTexture == CustomTexture)) {
         ShinyTexture = ShinyShared::Instance().GetTexture(_ShinyType);
         return;
     }

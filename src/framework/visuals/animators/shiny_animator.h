@@ -53,7 +53,9 @@ public:
     void SetAllValues();
 
     ShinyType _ShinyType = ShinyType::CLASSIC;
-    Engine::Ref<Engine::Texture> ShinyTexture; ///< One that is not built in makes the type `CUSTOM`.
+    /// One that is not built in, nor the remembered one, makes the type `CUSTOM`: so does emptying the field once a
+    /// texture of one's own is remembered. An empty field on a fresh animator takes the type's texture.
+    Engine::Ref<Engine::Texture> ShinyTexture;
     Engine::Vector2 ShinyMove{1.18f, 0};
     Engine::Gradient ShinyColor;
     ShinySettings Settings;
