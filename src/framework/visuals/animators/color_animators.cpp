@@ -32,7 +32,8 @@ void ColorBasicAnimator::UpdateProgress(float progressValue, bool turnOff) {
     if (_Transition == Transition::Color)
         m_RendererWrapper->SetColor(Color.Evaluate(progressValue));
     else if (_Transition == Transition::Alpha)
-        m_RendererWrapper->SetAlpha(turnOff ? 0 : Lerp(FromTo.x, FromTo.y, progressValue));
+        m_RendererWrapper->SetColor(
+            m_RendererWrapper->GetColor().WithAlpha(turnOff ? 0 : Lerp(FromTo.x, FromTo.y, progressValue)));
 }
 
 void DynamicMaterialAnimator::Fields(FieldList& fields) {

@@ -9,7 +9,8 @@
 
 namespace Orvalis::Framework::Visuals::DynamicMaterial::Animator {
 
-/// Runs its renderer's alpha through `FromTo`, or its colour through the gradient. Switched off, the alpha is 0.
+/// Runs its renderer's alpha through `FromTo`, or its colour through the gradient. Switched off, the alpha is 0. Both
+/// go to the renderer that holds the colour, an image before a sprite renderer.
 class ColorBasicAnimator final : public Animation::TimeControler::TimeAnimatorEngine {
 public:
     enum class Transition { Alpha = 1, Color };
