@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/serialization/field_list.h"
 #include "engine/text/debug_overlay.h"
@@ -137,6 +138,16 @@ TEST_F(DebugMenu, OpensOnceForExactlyOneFingerInEachTopCorner) {
     EXPECT_FALSE(Hold({{0.02f, 0.99f}, {0.98f, 0.99f}, {0.5f, 0.99f}}));
     EXPECT_TRUE(Hold({{0.98f, 0.99f}, {0.15f, 0.85f}}));
     EXPECT_THAT(Scenes::FindComponents<InstaCodesScreenView>(Inactive::Include), SizeIs(1));
+}
+
+TEST_F(DebugMenu, HasNoCornersToHoldWithoutAMainCamera) {
+    const auto cameras = Scenes::FindComponents<Camera>();
+    for (const Ref<Camera>& camera : cameras)
+        camera->SetEnabled(false);
+    EXPECT_FALSE(Hold({{0.02f, 0.99f}, {0.98f, 0.99f}}));
+    for (const Ref<Camera>& camera : cameras)
+        camera->SetEnabled(true);
+    EXPECT_TRUE(Hold({{0.02f, 0.99f}, {0.98f, 0.99f}}));
 }
 
 TEST_F(DebugMenu, ReopensOverTheOptionsWithThePresentGroupsWhereItWasLeft) {

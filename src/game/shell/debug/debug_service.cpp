@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
 #include "framework/core/extensions/rect_transform_extensions.h"
 #include "framework/core/loading/asset_load_extensions.h"
@@ -37,19 +38,21 @@ using Quenwick::User::DataModules::UserUpdateTier;
 namespace Orvalis::Game::Service {
 namespace {
 
-/// How near to its corner each finger must be, in shares of the screen's sides.
+/// How near to its corner each finger must be, in shares of the main camera's view.
 constexpr float kCornerReach = 0.25f;
 
-bool IsNearCorner(const Touch& touch, Vector2 corner) {
-    return glm::distance(touch.Position / Display::Size(), corner) < kCornerReach;
+bool IsNearCorner(const Camera& camera, const Touch& touch, Vector2 corner) {
+    return glm::distance(camera.ScreenToViewportPoint(touch.Position), corner) < kCornerReach;
 }
 
+/// Without a main camera there are no corners to hold.
 bool AreTopCornersHeld() {
     const std::span<const Touch> touches = Input::Touches();
-    if (touches.size() != 2)
+    const Ref<Camera> camera = Camera::Main();
+    if (touches.size() != 2 || !camera)
         return false;
     const auto [left, right] = std::ranges::minmax(touches, {}, [](const Touch& touch) { return touch.Position.x; });
-    return IsNearCorner(left, {0, 1}) && IsNearCorner(right, {1, 1});
+    return IsNearCorner(*camera, left, {0, 1}) && IsNearCorner(*camera, right, {1, 1});
 }
 
 } // namespace
