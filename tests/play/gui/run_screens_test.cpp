@@ -4,6 +4,7 @@
 #include "engine/core/globals.h"
 #include "engine/platform/display.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -184,6 +185,19 @@ TEST_F(RunScreensTest, AScreenThatIsShownForTheFirstTimePlaysItsJingleOnce) {
     Play("seconds:0.2");
     const auto jingle = Engine::Assets::Load<AudioClip>("Sounds/Jingles/Lose");
     EXPECT_EQ(std::ranges::count(Scenes::FindComponents<AudioSource>(), jingle, &AudioSource::Clip), 1);
+}
+
+TEST_F(RunScreensTest, TheCloseButtonIsNeitherShownNorClosesTheScreen) {
+    const Ref<Button> close = Game().TopScreen().As<GameScreen>()->CloseButton();
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->GetGameObject()->IsActiveInHierarchy());
+
+    close->GetGameObject()->SetActive(true);
+    Play("seconds:0.1");
+    Game().Tap(close);
+    Play("seconds:0.5");
+    EXPECT_TRUE(Game().TopScreen().As<GameScreen>());
+    EXPECT_EQ(Game().Service<GameplayDirector>()->GetGameplayState(), GameplayState::Running);
 }
 
 } // namespace
