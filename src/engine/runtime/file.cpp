@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <system_error>
 #include <utility>
 
@@ -13,6 +15,9 @@ namespace Engine::File {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The most that a read takes. A save holds kilobytes, and the largest asset, a piece of music, under a megabyte.
+constexpr std::size_t kLargestRead = std::size_t{64} << 20;
 
 /// An open file whose every call is checked.
 class Descriptor {
@@ -28,11 +33,25 @@ public:
             ::close(m_Handle);
     }
 
+    /// Throws unless this is a regular file that `ReadAll` may take whole.
+    void RequireReadable() const {
+        struct stat status{};
+        Retry("inspect", [&] { return ::fstat(m_Handle, &status); });
+        if (!S_ISREG(status.st_mode))
+            Refuse(std::errc::invalid_argument, "which is not a regular file");
+        if (static_cast<std::size_t>(status.st_size) > kLargestRead)
+            TooLarge();
+    }
+
+    /// The rest of the file. A file that grows past `kLargestRead` meanwhile is refused.
     std::string ReadAll() const {
         std::string content;
         std::array<char, 16384> chunk;
-        while (const ssize_t size = Retry("read", [&] { return ::read(m_Handle, chunk.data(), chunk.size()); }))
+        while (const ssize_t size = Retry("read", [&] { return ::read(m_Handle, chunk.data(), chunk.size()); })) {
             content.append(chunk.data(), size);
+            if (content.size() > kLargestRead)
+                TooLarge();
+        }
         return content;
     }
 
@@ -66,6 +85,15 @@ private:
         throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, m_Path.string()));
     }
 
+    [[noreturn]] void Refuse(std::errc error, std::string_view reason) const {
+        throw std::system_error(std::make_error_code(error),
+                                fmt::format("Cannot read {}, {}", m_Path.string(), reason));
+    }
+
+    [[noreturn]] void TooLarge() const {
+        Refuse(std::errc::file_too_large, fmt::format("which holds more than {} MiB", kLargestRead >> 20));
+    }
+
     fs::path m_Path;
     int m_Handle = -1;
 };
@@ -74,6 +102,13 @@ fs::path CreateFolderOf(const fs::path& path) {
     fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
     return folder;
+}
+
+/// The open does not wait, so that a named pipe is refused rather than stalling the reader until a writer comes.
+std::string ReadWhole(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireReadable();
+    return file.ReadAll();
 }
 
 fs::path UnusedAsidePath(const fs::path& path) {
@@ -89,7 +124,7 @@ fs::path UnusedAsidePath(const fs::path& path) {
 std::optional<std::string> Read(const fs::path& path) {
     if (!fs::exists(path))
         return std::nullopt;
-    return Descriptor(path, O_RDONLY).ReadAll();
+    return ReadWhole(path);
 }
 
 void Replace(const fs::path& path, std::string_view content) {
@@ -111,7 +146,8 @@ void Replace(const fs::path& path, std::string_view content) {
 
 void Append(const fs::path& path, std::string_view content) {
     CreateFolderOf(path);
-    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    // Without a reader, opening a named pipe would wait for one.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
     file.WriteAll(content);
     file.Close();
 }
@@ -124,7 +160,7 @@ fs::path SetAside(const fs::path& path) {
 
 fs::path CopyAside(const fs::path& path) {
     fs::path aside = UnusedAsidePath(path);
-    Replace(aside, Descriptor(path, O_RDONLY).ReadAll());
+    Replace(aside, ReadWhole(path));
     return aside;
 }
 

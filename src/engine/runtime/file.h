@@ -8,7 +8,8 @@
 /// Whole-file operations. Each throws `std::system_error`, naming the file, when the system refuses it.
 namespace Engine::File {
 
-/// The content, or nothing when there is no such file.
+/// The content, or nothing when there is no such file. Only a regular file is read, and only up to a size far above
+/// anything the game writes: a named pipe would stall the reader, and a device or a huge file would fill the memory.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Writes beside the file, syncs and renames, so that a crash or a full disk leaves either the old content or the
