@@ -64,7 +64,7 @@ void InstallOutsideServices(const LaunchOptions& options) {
 
 } // namespace
 
-Launch::Launch(const LaunchOptions& options) : m_Application({.Seed = options.Seed}) {
+Launch::Launch(const LaunchOptions& options) : m_FolderLock(options.DataFolder), m_Application({.Seed = options.Seed}) {
     InstallMachine(options);
     InstallOutsideServices(options);
     if (options.Output != Output::None) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/window.h"
 #include "engine/runtime/date_time.h"
 
@@ -32,7 +33,8 @@ struct LaunchOptions {
 /// tools and the tests all start the game through it.
 class Launch {
 public:
-    /// Throws `Engine::WindowError` when there is nothing to draw on.
+    /// Throws `Engine::DataFolder::InUseError` when another process holds the data folder, before anything in it
+    /// changes, and `Engine::WindowError` when there is nothing to draw on.
     explicit Launch(const LaunchOptions& options);
 
     /// Opens the first scene. Until then, a back end can be replaced or told to fail.
@@ -44,6 +46,7 @@ public:
     void Run();
 
 private:
+    Engine::DataFolder::Lock m_FolderLock; ///< First in, last out: whatever the application stores is within it.
     Engine::Application m_Application;
     std::optional<Engine::Window> m_Window;
 };

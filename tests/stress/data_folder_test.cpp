@@ -1,12 +1,21 @@
 #include "engine/runtime/file.h"
 #include "stress/stress_test.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace Engine;
 using namespace Testing;
@@ -14,6 +23,57 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Each entry below the folder, and the folder itself, with its size and the time of its last change.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    const auto add = [&](const fs::path& path) {
+        struct stat status{};
+        lstat(path.c_str(), &status);
+        entries[path] =
+            fmt::format("{} bytes, changed {}.{:09}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    };
+    add(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        add(entry.path());
+    return entries;
+}
+
+struct Ending {
+    int Status = -1;  ///< As `waitpid` gives it, or -1 if it had to be killed.
+    std::string Said; ///< Its standard error stream.
+};
+
+/// Runs the program to its end, or for 30 seconds at most.
+Ending RunToItsEnd(const std::vector<std::string>& arguments, const fs::path& errors) {
+    const pid_t program = fork();
+    if (program == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!freopen(errors.c_str(), "w", stderr))
+            _exit(EXIT_FAILURE);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(EXIT_FAILURE);
+    }
+
+    Ending ending;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(program, &ending.Status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(program, SIGKILL);
+            waitpid(program, &ending.Status, 0);
+            ending.Status = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ending.Said = File::Read(errors).value_or("");
+    return ending;
+}
 
 constexpr std::uintmax_t kMostToCompare = 1 << 20;
 
@@ -31,6 +91,26 @@ std::string Describe(const fs::path& path) {
         return "nothing";
     default:
         return "something else";
+    }
+}
+
+using OneFolder = StressTest;
+
+TEST_F(OneFolder, ASecondCopyIsRefusedAndTouchesNothing) {
+    Play("wait:MainMenuScreen");
+    const auto before = Snapshot(Folder());
+    const TemporaryFolder elsewhere;
+
+    const std::vector<std::vector<std::string>> copies{
+        {PROGRAM_PATH, "--size", "200x360", "--data-dir", Folder()},
+        {PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.front());
+        const Ending ending = RunToItsEnd(copy, elsewhere.Path() / "errors");
+        EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) != 0) << ending.Status;
+        EXPECT_THAT(ending.Said, HasSubstr(Folder().string() + " is in use by another copy of the game"));
+        EXPECT_EQ(Snapshot(Folder()), before);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 /// The one folder in which the game keeps what outlives a launch.
 namespace Engine::DataFolder {
@@ -13,5 +14,25 @@ void Set(const std::filesystem::path& path);
 
 /// Throws until `Set` is called, so that a test cannot reach a player's files by accident.
 const std::filesystem::path& Path();
+
+/// Another process holds the folder.
+class InUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// While it lives, this process owns the folder, so that two copies of the game never save over each other's
+/// progress. The kernel lets go of it with the process, however that ends.
+class Lock {
+public:
+    /// Throws `InUseError` before it changes anything in the folder. Creates a missing folder.
+    explicit Lock(const std::filesystem::path& folder);
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock();
+
+private:
+    int m_Handle = -1; ///< -1 where the file system has no locks
+};
 
 } // namespace Engine::DataFolder
