@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/run_loop.h"
 #include "engine/runtime/clock.h"
+#include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "framework/blur/kawase_blur.h"
 #include "game/game_types.h"
@@ -33,6 +34,8 @@ constexpr const char* kDatabaseFile = "CloudDatabase.json";
 
 void InstallMachine(const LaunchOptions& options) {
     DataFolder::Set(options.DataFolder);
+    // The folder's lock says that no other write is alive.
+    File::RemoveDrafts(options.DataFolder);
     Display::Configure(options.Screen);
     if (options.VirtualStart) {
         Install<IClock>(std::make_shared<VirtualClock>(*options.VirtualStart));

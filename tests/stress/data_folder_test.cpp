@@ -1,4 +1,5 @@
 #include "engine/runtime/file.h"
+#include "stress/failing_calls.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
 
@@ -112,6 +113,38 @@ TEST_F(OneFolder, ASecondCopyIsRefusedAndTouchesNothing) {
         EXPECT_THAT(ending.Said, HasSubstr(Folder().string() + " is in use by another copy of the game"));
         EXPECT_EQ(Snapshot(Folder()), before);
     }
+}
+
+TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft) {
+    Play("wait:MainMenuScreen");
+    const std::int64_t coins = Common().Coins();
+    Quit();
+
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        try {
+            Play("wait:MainMenuScreen");
+            Common().AddCoins(1);
+            const auto stalled = FailingCalls::Stall("fsync");
+            Player().Save();
+        } catch (...) {
+        }
+        _exit(EXIT_FAILURE);
+    }
+    const fs::path draft = fmt::format("{}.{}.tmp", SavePath().string(), copy);
+    int status = 0;
+    while (!fs::exists(draft)) {
+        ASSERT_EQ(waitpid(copy, &status, WNOHANG), 0) << "the copy ended by itself";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(copy, SIGKILL);
+    waitpid(copy, &status, 0);
+    ASSERT_TRUE(fs::exists(draft));
+
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(Drafts(), IsEmpty());
+    EXPECT_EQ(Common().Coins(), coins);
 }
 
 struct Oddity {

@@ -124,6 +124,7 @@ TEST_F(Saving, AKillAtAnyMomentLeavesTheOldOrTheNewState) {
         ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
         Play("wait:MainMenuScreen");
+        EXPECT_THAT(Drafts(), IsEmpty());
         EXPECT_THAT(Gems() - saved, AnyOf(0, 1));
         EXPECT_THAT(Preferences::GetInt(kTally) - saved, AnyOf(0, 1));
         Quit();

@@ -3,7 +3,9 @@
 #include "support/play_test.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace Testing {
 
@@ -19,6 +21,16 @@ inline int Amount(int inShortRun, int inLongRun) {
 class StressTest : public PlayTest {
 protected:
     static constexpr std::string_view kStartRun = "back:menu tap:m_StartGamePointerListener state:Running";
+
+    /// The drafts of unfinished writes in the data folder.
+    std::vector<std::filesystem::path> Drafts() const {
+        std::vector<std::filesystem::path> drafts;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
+            if (entry.path().extension() == ".tmp")
+                drafts.push_back(entry.path());
+        }
+        return drafts;
+    }
 };
 
 } // namespace Testing

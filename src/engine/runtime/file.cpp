@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <regex>
 #include <system_error>
 #include <utility>
 
@@ -142,6 +143,20 @@ void Replace(const fs::path& path, std::string_view content) {
         throw;
     }
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+int RemoveDrafts(const fs::path& folder) {
+    const std::regex draftName(R"(.+\.\d+\.tmp)"); // as `Replace` names them
+    int removed = 0;
+    std::error_code stop;
+    // What cannot be listed or removed stays: it is litter, and the files beside it are whole.
+    for (fs::recursive_directory_iterator entry(folder, stop), end; !stop && entry != end; entry.increment(stop)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && std::regex_match(entry->path().filename().string(), draftName) &&
+            fs::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 void Append(const fs::path& path, std::string_view content) {

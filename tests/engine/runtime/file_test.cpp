@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 using namespace Engine;
 using namespace testing;
@@ -31,6 +33,32 @@ TEST(File, ReadsOnlyARegularFileOfASaneSize) {
     }
     // The system learns the size of such a file only by reading it.
     EXPECT_THAT(File::Read("/proc/self/status"), Optional(HasSubstr("Pid:")));
+}
+
+TEST(File, RemovesTheDraftsOfWritesThatDidNotEnd) {
+    const Testing::TemporaryFolder folder;
+    const std::vector<std::string> drafts{"save.dat.123.tmp", "Notifications/Schedule.json.4.tmp"};
+    const std::vector<std::string> others{"save.dat",
+                                          "notes.tmp",
+                                          "save.tmp.dat",
+                                          "save.dat.12a.tmp",
+                                          "save.dat..tmp",
+                                          "save.dat.123.tmp.unreadable-1",
+                                          "Notifications/Schedule.json"};
+    for (const std::string& name : drafts)
+        File::Replace(folder.Path() / name, "draft");
+    for (const std::string& name : others)
+        File::Replace(folder.Path() / name, "kept");
+    fs::create_directories(folder.Path() / "folder.5.tmp");
+
+    EXPECT_EQ(File::RemoveDrafts(folder.Path()), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file())
+            left.push_back(fs::relative(entry.path(), folder.Path()));
+    }
+    EXPECT_THAT(left, UnorderedElementsAreArray(others));
+    EXPECT_EQ(File::RemoveDrafts(folder.Path() / "missing"), 0);
 }
 
 } // namespace
