@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,6 +147,49 @@ TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft)
     EXPECT_THAT(Drafts(), IsEmpty());
     EXPECT_EQ(Common().Coins(), coins);
 }
+
+struct Damage {
+    const char* Name;
+    FailingCalls (*Disk)();
+    bool IsPipe; ///< Else a save whose quests are not JSON.
+};
+
+/// The game finds a damaged save that the disk will not let it keep aside.
+class UnkeptDamage : public StressTest, public WithParamInterface<Damage> {};
+
+TEST_P(UnkeptDamage, IsLeftAloneWhileTheGamePlaysOn) {
+    const std::string veteran = File::Read(FUZZ_SEEDS "/save/veteran").value();
+    if (GetParam().IsPipe) {
+        fs::create_directories(SavePath().parent_path());
+        ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
+    } else {
+        File::Replace(SavePath(), std::regex_replace(veteran, std::regex("Quests;1@[^\n]*"), "Quests;1@{not JSON"));
+    }
+    const std::string damaged = Describe(SavePath());
+
+    {
+        const auto disk = GetParam().Disk();
+        Play("wait:MainMenuScreen");
+    }
+    if (!GetParam().IsPipe)
+        EXPECT_EQ(Common().Coins(), 109) << "what could be read is played";
+    Play(kStartRun);
+    Play("steer:well wait:WinScreen back:menu");
+    Game().Quit();
+    EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("progress is not being kept")).Times(1));
+    Quit();
+    EXPECT_EQ(Describe(SavePath()), damaged);
+
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr(".unreadable-1")));
+    EXPECT_EQ(Describe(SavePath().string() + ".unreadable-1"), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, UnkeptDamage,
+                         Values(Damage{"AFullDisk", &FailingCalls::FullDisk, false},
+                                Damage{"AReadOnlyDisk", &FailingCalls::ReadOnlyDisk, false},
+                                Damage{"AReadOnlyDiskWithAPipe", &FailingCalls::ReadOnlyDisk, true}),
+                         [](const auto& info) { return info.param.Name; });
 
 struct Oddity {
     const char* Name;

@@ -12,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -27,13 +28,28 @@ std::filesystem::path FilePath() {
     return LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId);
 }
 
-/// None if there is no file, or if the system cannot read it: it is then moved out of the way of the next save.
-std::vector<std::string> ReadLines() {
+/// Moves or copies the damaged file out of the way of the next save, and says where. False if the system refuses: the
+/// file is then the only copy of that progress, and nothing may be saved over it.
+bool KeepAside(std::filesystem::path (*keepAside)(const std::filesystem::path&), std::string_view damage,
+               std::string_view how, std::string_view problem) {
+    try {
+        LogError("The save file {} and was {} to {}: {:.200}", damage, how, keepAside(FilePath()).string(), problem);
+        return true;
+    } catch (const std::system_error& error) {
+        LogError("The save file {} and cannot be {} aside ({}), so it is left as it is and progress is not being "
+                 "kept: {:.200}",
+                 damage, how, error.what(), problem);
+        return false;
+    }
+}
+
+/// None if there is no file, or if the system cannot read it: it is then moved out of the way of the next save, if
+/// it can be, else `mayWrite` turns false.
+std::vector<std::string> ReadLines(bool& mayWrite) {
     try {
         return DataManager::GetLines(File::Read(FilePath()).value_or(""), /*removeEmptyLines=*/true);
     } catch (const std::system_error& error) {
-        LogError("The save file cannot be read and was moved to {}: {}", File::SetAside(FilePath()).string(),
-                 error.what());
+        mayWrite = KeepAside(File::SetAside, "cannot be read", "moved", error.what());
         return {};
     }
 }
@@ -76,20 +92,21 @@ void Salvage(IUserDataSave& userDataSave, const std::vector<std::string>& lines)
 } // namespace
 
 Task<> UserDataLocalStorage::Load(Ref<IUserDataSave> userDataSave) {
-    const std::vector<std::string> lines = ReadLines();
+    const std::vector<std::string> lines = ReadLines(m_MayWrite);
     try {
         LoadLines(*userDataSave, lines);
     } catch (const std::exception& error) {
         if (lines.empty())
             throw;
-        LogError("The save file cannot be read in full and was copied to {}: {:.200}",
-                 File::CopyAside(FilePath()).string(), error.what());
+        m_MayWrite = KeepAside(File::CopyAside, "cannot be read in full", "copied", error.what());
         Salvage(*userDataSave, lines);
     }
     co_return;
 }
 
 void UserDataLocalStorage::Save(IUserDataSave& userDataSave, bool force) {
+    if (!m_MayWrite)
+        return;
     ModuleTexts modules;
     if (!userDataSave.Save(modules, force || m_WriteIsOwed))
         return;

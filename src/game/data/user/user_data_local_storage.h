@@ -7,7 +7,8 @@ namespace Quenwick::User {
 /// The save file: one line "<key>;<version>@<JSON>" for each saved module.
 ///
 /// A file that cannot be read in full never stops the game and is never lost. It is copied aside and logged; the
-/// modules that still read are kept, and the others start from their defaults.
+/// modules that still read are kept, and the others start from their defaults. Where it cannot be copied, it is left
+/// as it is and the launch saves nothing.
 class UserDataLocalStorage final : public Engine::Object, public IUserDataStorage {
 public:
     /// The file's ID in the `LocalStorage`.
@@ -23,6 +24,7 @@ public:
 private:
     /// The modules count as saved once their text is taken, so after a failed write only this knows better.
     bool m_WriteIsOwed = false;
+    bool m_MayWrite = true; ///< False while a damaged file that could not be kept aside lies in the way.
 };
 
 } // namespace Quenwick::User
