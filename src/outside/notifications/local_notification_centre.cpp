@@ -5,6 +5,7 @@
 #include "engine/runtime/file.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 using namespace Engine;
@@ -19,7 +20,9 @@ void LocalNotificationCentre::Initialize() {
     try {
         Load();
     } catch (const std::runtime_error& error) {
-        LogWarning("The notification schedule cannot be read: {}", error.what());
+        m_Channels = Json::MakeObject();
+        m_Scheduled = Json::MakeArray();
+        SetAside(error.what());
     }
 }
 
@@ -58,7 +61,20 @@ void LocalNotificationCentre::Load() {
         m_Scheduled.Append(notification);
 }
 
+void LocalNotificationCentre::SetAside(std::string_view problem) {
+    try {
+        LogWarning("The notification schedule cannot be read and was moved to {}: {}",
+                   File::SetAside(SchedulePath()).string(), problem);
+    } catch (const std::system_error& error) {
+        m_MayWrite = false;
+        LogWarning("The notification schedule cannot be read, and changes will not be saved: {}; {}", problem,
+                   error.what());
+    }
+}
+
 void LocalNotificationCentre::Save() const {
+    if (!m_MayWrite)
+        return;
     Json stored = Json::MakeObject();
     stored.Set("channels", m_Channels);
     stored.Set("scheduled", m_Scheduled);

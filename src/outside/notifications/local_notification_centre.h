@@ -4,11 +4,13 @@
 #include "outside/notifications/notification_centre.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace Outside {
 
 /// Keeps the schedule in a file of the data folder: {"channels": {id: …}, "scheduled": […]}. Nothing is ever shown.
-/// Trouble with the file is a warning, never the caller's failure.
+/// Trouble with the file is a warning, never the caller's failure. A file that cannot be read is moved aside before
+/// the next write, or, where it cannot be moved, never written over.
 class LocalNotificationCentre final : public INotificationCentre {
 public:
     static std::filesystem::path SchedulePath();
@@ -20,10 +22,12 @@ public:
 
 private:
     void Load();
+    void SetAside(std::string_view problem);
     void Save() const;
 
     Engine::Json m_Channels = Engine::Json::MakeObject();
     Engine::Json m_Scheduled = Engine::Json::MakeArray();
+    bool m_MayWrite = true; ///< False while an unreadable file lies in the way.
 };
 
 } // namespace Outside

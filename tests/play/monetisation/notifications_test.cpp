@@ -11,6 +11,7 @@
 #include "support/play_test.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,18 @@ TEST_F(NotificationsTest, EveryLaunchReplacesTheReminders) {
         reminders.push_back(each.At("localTime").AsString() + " " + each.At("title").AsString());
     EXPECT_THAT(reminders,
                 ElementsAre("03/11/2025 20:00:00 New daily quests", "03/13/2025 20:00:00 The crowd is getting cheeky"));
+}
+
+TEST_F(NotificationsTest, AScheduleThatCannotBeReadIsMovedAsideBeforeTheNextIsWritten) {
+    const std::string path = LocalNotificationCentre::SchedulePath();
+    Quit();
+    for (const char* damaged : {R"({"channels": {}, "scheduled": )", R"({"channels": []})"}) {
+        File::Replace(path, damaged);
+        Relaunch();
+        EXPECT_EQ(File::Read(path + ".unreadable-1"), damaged);
+        EXPECT_THAT(Json::Parse(File::Read(path).value()).At("scheduled").Elements(), SizeIs(2));
+        std::filesystem::remove(path + ".unreadable-1");
+    }
 }
 
 } // namespace
