@@ -86,9 +86,6 @@ TEST_F(RunScreensTest, TheComboTitleIsOnScreenWhileAFullMeterRunsDown) {
     combo.Reset();
     Play("seconds:0.3");
     EXPECT_FALSE(isOnScreen());
-
-    Win();
-    EXPECT_FALSE(isOnScreen()) << "the bonus stage's combo ends with the kick";
 }
 
 TEST_F(RunScreensTest, AVideoContinuesARunOnceAndOnlyOnce) {

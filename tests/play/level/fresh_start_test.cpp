@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
+#include "engine/ui/ui.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/gameplay/enemies/enemy_director.h"
@@ -36,12 +37,36 @@ TEST_F(FreshStartTest, NeitherBoostNorSteeringNorComboCarriesOver) {
     Play("seconds:0.3");
     LeaveRun();
     Input::Inject(KeyEvent{Key::D, false});
-    EXPECT_EQ(combo.DeltaValue(), 0) << "or the next run opens with the combo title";
 
     StartRun();
     Play("seconds:0.5");
     EXPECT_EQ(m_Player->BoostSpeed().Value(), 0);
     EXPECT_EQ(m_Player->GetPosition().x, 0);
+    EXPECT_EQ(combo.DeltaValue(), 0);
+}
+
+TEST_F(FreshStartTest, AComboFilledInTheBonusStageLastsUntilTheNextRunStarts) {
+    Build("");
+    StartRun();
+    DynamicStepValue& combo = Game().Service<EnemyDirector>()->RoadCombo();
+    const auto title = Game().TopScreen().As<Orvalis::Game::Gui::GameScreen>()->ComboTitle();
+    const auto isOnScreen = [&] { return Ui::ScreenRect(*title).Min().y < static_cast<float>(Display::Height()); };
+    const auto flames = m_Player->GetTransform()->FindNearest("Flames").at(0)->GetComponent<ParticleSystem>();
+    m_Player->SetPosition(kForward * m_Level->GetLevelDimensions().RoadLength());
+    WaitFor(GameplayState::BonusStage);
+    combo.Increment(combo.MinMax.y);
+
+    Play("wait:WinScreen");
+    EXPECT_EQ(combo.DeltaValue(), 1) << "the kick reads it, and it stands still off the road";
+    EXPECT_TRUE(isOnScreen());
+    EXPECT_TRUE(flames->IsAlive());
+
+    Play("back:menu");
+    StartRun();
+    Play("seconds:0.5");
+    EXPECT_EQ(combo.DeltaValue(), 0);
+    EXPECT_FALSE(isOnScreen());
+    EXPECT_FALSE(flames->IsAlive());
 }
 
 TEST_F(FreshStartTest, ADeathPutsOutTheFlamesOfACombo) {

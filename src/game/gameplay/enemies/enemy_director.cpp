@@ -101,12 +101,12 @@ void EnemyDirector::OnGameplayStateChanged(GameplayState state) {
     }
     if (state == Running)
         m_DynamicDistance.Reset();
-    if (state == Running || state == BonusStage)
+    // The combo stands still off the road, so one that fills up in the bonus stage stays on through the kick and its
+    // reward, until the next run starts.
+    if (state == Running || state == BonusStage) {
         m_PlayerSpeed.Reset();
-    // The meter stands still off the road, so a combo that the kick has spent, or whose run was left, has to be ended:
-    // its title would lie under the win screen's, or open the next run.
-    if (state == Running || state == BonusStage || state == KickFlying || state == LevelSetup)
         m_ComboMeter.Reset();
+    }
 }
 
 void EnemyDirector::OnEnemyStateChanged(Ref<EnemyController>, EnemyState state) {
