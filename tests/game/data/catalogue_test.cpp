@@ -1,8 +1,11 @@
 #include "engine/assets/assets.h"
+#include "framework/audio/audio_system_settings.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/level_settings.h"
+#include "game/data/settings/screen_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/game_types.h"
+#include "game/monetisation/ads/ads_settings.h"
 #include "support/engine_test.h"
 
 #include <memory>
@@ -43,6 +46,15 @@ TEST_F(Catalogue, TheShippedIdsAreUniqueAndEveryOneResolves) {
     }
     for (const auto& theme : SettingsManager::LevelThemeSettings()->Children())
         EXPECT_TRUE(theme->FinalGuyID.IsValid()) << theme->Name();
+}
+
+TEST_F(Catalogue, TheSettingsMarkedForTheLocatorAreFoundByType) {
+    SettingsManager::LoadSetting(0);
+    EXPECT_EQ(SettingsManager::Get<ScreenSettings>(), SettingsManager::ScreenSettings());
+    EXPECT_EQ(SettingsManager::Get<Music::AudioSystemSettings>(), SettingsManager::AudioSettings());
+    EXPECT_EQ(SettingsManager::Get<Orvalis::Game::Ads::AdsSettings>(), SettingsManager::AdsSettings());
+    EXPECT_EQ(SettingsManager::Get<LevelSettingsCollection>(), SettingsManager::LevelSettings());
+    EXPECT_FALSE(SettingsManager::Get<GeneralSettings>());
 }
 
 TEST_F(Catalogue, TheEndlessListFollowsTheInitialOneAndRepeats) {

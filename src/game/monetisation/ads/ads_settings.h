@@ -6,7 +6,7 @@
 
 namespace Orvalis::Game::Ads {
 
-struct AdsSettings final : Quenwick::Settings::SettingObject {
+struct AdsSettings final : Quenwick::Settings::SettingObject, Quenwick::Settings::ILocatorSettings {
     /// The master switch.
     bool AdsEnabled = false;
     bool InterstitialsEnabled = false;
