@@ -142,6 +142,16 @@ TEST_F(UserModules, ABadgeGoesWithItsLastItem) {
     EXPECT_FALSE(badges->RemoveMiniNotificationAll(7));
 }
 
+TEST_F(UserModules, AnItemSavedTwiceUnderABadgeIsRemovedOneCopyAtATime) {
+    const auto badges = Data().MiniNotificationsData;
+    FromJson(R"({"m_MiniNotifications": [{"ID": 7, "SubIds": [1, 3, 1]}]})", *badges);
+    EXPECT_TRUE(badges->RemoveMiniNotification(7, 1));
+    EXPECT_TRUE(badges->HasMiniNotification(7, 1));
+    EXPECT_EQ(badges->HasMiniNotification(7), 2);
+    EXPECT_TRUE(badges->RemoveMiniNotification(7, 1));
+    EXPECT_FALSE(badges->HasMiniNotification(7, 1));
+}
+
 TEST_F(UserModules, AProductBoughtTwiceIsConsumedTwice) {
     const auto shop = Data().ShopUserData;
     for (const char* product : {"gems", "hat", "gems"})

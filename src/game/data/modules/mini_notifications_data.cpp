@@ -39,7 +39,11 @@ bool MiniNotificationsData::RemoveMiniNotification(int id, int subId) {
     if (!badge)
         return false;
 
-    const bool removed = std::erase(badge->SubIds, subId) > 0;
+    // A saved list may hold an item twice; each removal takes one copy.
+    const auto item = std::ranges::find(badge->SubIds, subId);
+    const bool removed = item != badge->SubIds.end();
+    if (removed)
+        badge->SubIds.erase(item);
     if (badge->SubIds.empty())
         return RemoveMiniNotificationAll(id);
     if (removed)
