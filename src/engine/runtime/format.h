@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/format_error.h"
 
@@ -8,11 +9,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace Engine {
 
-/// One argument of a composite format: a text, a flag, a number, or anything that has a `ToString()`.
+/// One argument of a composite format: a text, a flag, a number, an enumeration, or anything that has a `ToString()`.
 class FormatArg {
 public:
     FormatArg(std::string text) : m_Value(std::move(text)) {}
@@ -23,6 +25,12 @@ public:
     FormatArg(float number) : m_Value(number) {}
     FormatArg(double number) : m_Value(number) {}
     FormatArg(Decimal number) : m_Value(number) {}
+    /// An enumeration writes its name, or its number where the value has none.
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    FormatArg(Enum value)
+        : FormatArg(EnumName(value).empty() ? FormatArg(static_cast<std::underlying_type_t<Enum>>(value))
+                                            : FormatArg(EnumName(value))) {}
     template <class T>
         requires requires(const T& value) { value.ToString(); }
     FormatArg(const T& value) : m_Value(value.ToString()) {}

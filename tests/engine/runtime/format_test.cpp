@@ -9,6 +9,8 @@ using namespace Engine;
 
 namespace {
 
+enum class Shade { None = -1, Light, Dark };
+
 TEST(Format, WritesNumbersByPattern) {
     const struct {
         FormatArg Value;
@@ -32,6 +34,10 @@ TEST(Format, WritesNumbersByPattern) {
         {1e-45f, "0.###", "0"},
         {0.1f, "", "0.1"},
         {true, "", "True"},
+        {false, "", "False"},
+        {Shade::None, "", "None"},
+        {Shade::Dark, "", "Dark"},
+        {static_cast<Shade>(7), "00", "07"},
         {Decimal(150, 2), "", "1.50"},
     };
     for (const auto& [value, pattern, text] : cases)

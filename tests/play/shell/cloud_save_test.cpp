@@ -20,6 +20,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Outside;
@@ -80,6 +81,19 @@ protected:
         Json database = Json::Parse(File::Read(DatabaseFile()).value());
         database.Children().at(0).Set(key, std::move(value));
         File::Replace(DatabaseFile(), database.Dump());
+    }
+
+    /// Plays to the main menu, and gives the lines that the sign-in services logged on the way, and the errors.
+    std::pair<std::vector<std::string>, std::vector<std::string>> SignInLogAtMenu() {
+        std::vector<std::string> lines, errors;
+        const LogSink sink([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error)
+                errors.emplace_back(line);
+            else if (line.starts_with("####"))
+                lines.emplace_back(line);
+        });
+        Play("wait:MainMenuScreen");
+        return {lines, errors};
     }
 
     FirebaseDatabaseService& Cloud() { return *Game().Service<FirebaseDatabaseService>(); }
@@ -194,6 +208,31 @@ TEST_F(CloudSave, AFailedSocialSignInFallsBackToTheDevice) {
     EXPECT_EQ(Preferences::GetString("_frbSgnInUserId_gvMygD"), "virtual-device");
     EXPECT_FALSE(Storage().Credential());
     EXPECT_TRUE(Cloud().Initialized());
+}
+
+TEST_F(CloudSave, TheSignInLogsItsFlagsAndTypesByName) {
+    using Lines = std::vector<std::string>;
+    Launch("phone");
+    EXPECT_EQ(SignInLogAtMenu(),
+              std::pair(Lines{"#### FacebookService Activated",
+                              "#### FirebaseProfileService, LoginWithDefault CurrentType: None",
+                              "#### SocialSignIn, m_SocialPlatform: Outside.LocalGameServices",
+                              "#### SocialSignIn, success: True", "#### SocialSignIn localUser id: local-player",
+                              "#### FirebaseProfileService, Social login result: True, dataId: local-player",
+                              "#### FirebaseProfileService, Social login user name: Player",
+                              "#### FirebaseProfileService, credential: Outside.CloudCredential"},
+                        Lines{}));
+
+    Launch("phone");
+    StandInFor<IGameServices>().SetFailing(true);
+    EXPECT_EQ(SignInLogAtMenu(),
+              std::pair(Lines{"#### FacebookService Activated",
+                              "#### FirebaseProfileService, LoginWithDefault CurrentType: Social",
+                              "#### SocialSignIn, m_SocialPlatform: Outside.LocalGameServices",
+                              "#### SocialSignIn, success: False",
+                              "#### FirebaseProfileService, Social login result: False, dataId: local-player",
+                              "#### LoginWithDefault, Default login result: True, dataId: virtual-device"},
+                        Lines{}));
 }
 
 TEST_F(CloudSave, WithoutTheCloudTheGameKeepsToTheSaveFile) {

@@ -5,6 +5,7 @@
 #include "engine/core/type_name.h"
 #include "engine/core/waits.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime/format.h"
 #include "game/data/modules/shop_user_data.h"
 #include "game/data/user/user.h"
 #include "outside/sign_in/sign_in.h"
@@ -103,11 +104,11 @@ void FirebaseUserDataStorage::Clear() {
 }
 
 Task<bool> FirebaseUserDataStorage::LoginWithService() {
-    LogInfo("#### FirebaseProfileService, LoginWithDefault CurrentType: {}", static_cast<int>(CurrentType()));
+    LogInfo(Format("#### FirebaseProfileService, LoginWithDefault CurrentType: {0}", CurrentType()));
     InitGooglePlayServices();
 
     const bool success = co_await TryLoginWithService(SignInServiceType::Social);
-    LogInfo("#### FirebaseProfileService, Social login result: {}, dataId: {}", success, UserId());
+    LogInfo(Format("#### FirebaseProfileService, Social login result: {0}, dataId: {1}", success, UserId()));
     if (!success)
         co_return co_await LoginWithDefault();
 
@@ -119,7 +120,7 @@ Task<bool> FirebaseUserDataStorage::LoginWithService() {
 
 Task<bool> FirebaseUserDataStorage::LoginWithDefault() {
     const bool success = co_await TryLoginWithService(SignInServiceType::Default);
-    LogInfo("#### LoginWithDefault, Default login result: {}, dataId: {}", success, UserId());
+    LogInfo(Format("#### LoginWithDefault, Default login result: {0}, dataId: {1}", success, UserId()));
     co_return success;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
+#include "engine/runtime/format.h"
 
 #include <string>
 #include <utility>
@@ -24,7 +25,7 @@ void SocialSignInService::Login(LoginCallback onLoggedIn) {
 
 Task<> SocialSignInService::Authenticate(Ref<ISocialPlatform> platform, LoginCallback onLoggedIn) {
     m_LoggedIn = co_await platform->Authenticate();
-    LogInfo("#### SocialSignIn, success: {}", m_LoggedIn);
+    LogInfo(Format("#### SocialSignIn, success: {0}", m_LoggedIn));
 
     std::string userId;
     if (m_LoggedIn) {
