@@ -5,6 +5,7 @@
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/gameplay/enemies/enemy_director.h"
+#include "game/gameplay/player/player_animation_manager.h"
 #include "game/gui/run/game_screen.h"
 #include "play/level/level_fixture.h"
 
@@ -160,10 +161,22 @@ TEST_F(FreshStartTest, AThemeThatFailedToLoadIsTriedAgain) {
     const auto intact = std::exchange(road, Utils::AssetReferenceAuto("Templates/Missing"));
     EXPECT_ANY_THROW(Await(m_Director->SetPlayerCharacter(Skin(1))));
     Game().TakeErrors();
+    EXPECT_FALSE(road.Handle());
 
     road = intact;
     Await(m_Director->SetPlayerCharacter(Skin(1)));
     EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Ready);
+}
+
+TEST_F(FreshStartTest, AModelWithoutItsComponentIsLetGoAndThePlayerKeepsTheOldOne) {
+    auto& model = Skin(1).GetSettings()->AnimationManagerPrefab;
+    const auto intact = std::exchange(model, Utils::AssetReferenceAuto("Templates/Effects/Dust"));
+    const auto current = m_Player->GetComponentInChildren<PlayerAnimationManager>();
+    EXPECT_ANY_THROW(Await(m_Player->SetCharacter(Skin(1))));
+    Game().TakeErrors();
+    EXPECT_FALSE(model.Handle());
+    EXPECT_TRUE(current);
+    model = intact;
 }
 
 } // namespace

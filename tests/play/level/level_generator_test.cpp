@@ -91,6 +91,8 @@ TEST_F(LevelGeneratorTest, AThemeThatFailedToLoadIsNotCurrentAndCanBeTriedAgain)
     EXPECT_THROW(Await(m_Generator->SetLevelTheme(other)), std::runtime_error);
     EXPECT_EQ(Game().TakeErrors().size(), 1u);
     EXPECT_TRUE(oldRoad);
+    EXPECT_FALSE(bonusRoad.Handle());
+    EXPECT_FALSE(other.GetSettings()->MainRoadGeneratorPrefab.Handle()) << "the main road goes with the bonus road";
 
     bonusRoad = working;
     Await(m_Generator->SetLevelTheme(other));

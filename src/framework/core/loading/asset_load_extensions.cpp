@@ -5,6 +5,9 @@
 #include "engine/core/waits.h"
 #include "engine/scene/game_object.h"
 
+#include <fmt/format.h>
+
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -76,6 +79,25 @@ Task<Ref<Component>> LoadGameObjectWithComponent(AssetReference& reference, cons
     const std::string name = FullTypeName(component.Type);
     const PendingLoad load = StartOrJoin(reference, "GameObject reference doesn't have data for type " + name);
     return AwaitComponent(load, component);
+}
+
+Task<Ref<Component>> Detail::RequireComponent(Task<Ref<Component>> load, std::weak_ptr<IAssetReference> reference,
+                                              std::string key, std::string component) {
+    Ref<Component> loaded;
+    std::exception_ptr failure;
+    try {
+        loaded = co_await load;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (loaded)
+        co_return loaded;
+
+    if (const auto counter = reference.lock())
+        dynamic_cast<::Utils::AssetReferenceAuto&>(*counter).UnloadAsset();
+    if (failure)
+        std::rethrow_exception(failure);
+    throw std::runtime_error(fmt::format("\"{}\" has no {}", key, component));
 }
 
 Task<Ref<Object>> Detail::LoadObject(AssetReference& reference, const ReferenceType& type, bool skipFrame) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 #include "framework/core/loading/asset_reference_auto.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +25,10 @@ Engine::Task<Engine::Ref<T>> As(Engine::Task<Engine::Ref<TLoaded>> load) {
     co_return (co_await load).template As<T>();
 }
 
+Engine::Task<Engine::Ref<Engine::Component>> RequireComponent(Engine::Task<Engine::Ref<Engine::Component>> load,
+                                                              std::weak_ptr<::Utils::IAssetReference> reference,
+                                                              std::string key, std::string component);
+
 } // namespace Detail
 
 /// The component on the root of the template itself, not of a copy; false if it has none.
@@ -34,6 +40,15 @@ template <class TAssetObject>
 Engine::Task<Engine::Ref<TAssetObject>> LoadGameObjectWithComponent(Engine::AssetReference& reference) {
     return Detail::As<TAssetObject>(
         LoadGameObjectWithComponent(reference, {typeid(TAssetObject), &Engine::Is<TAssetObject>}));
+}
+
+/// For a template that the caller cannot do without. When the template cannot be loaded or lacks the component, the
+/// load is matched with an `UnloadAsset` at once and the task fails.
+template <class TAssetObject>
+Engine::Task<Engine::Ref<TAssetObject>> LoadRequiredComponent(::Utils::AssetReferenceAuto& reference) {
+    return Detail::As<TAssetObject>(Detail::RequireComponent(
+        LoadGameObjectWithComponent(reference, {typeid(TAssetObject), &Engine::Is<TAssetObject>}), reference.Watch(),
+        reference.Key(), Engine::TypeName(typeid(TAssetObject))));
 }
 
 /// False if the asset cannot be loaded or is of another type. With `skipFrame`, a load that this call started ends a

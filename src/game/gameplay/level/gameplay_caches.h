@@ -21,8 +21,7 @@ public:
         for (const auto& key : collection->GetChildKeys()) {
             const auto settings = collection->GetChildSetting(key);
             const Engine::Ref<TInstance> loaded =
-                co_await Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent<TInstance>(
-                    settings->Prefab);
+                co_await Quenwick::Game::Utils::AssetLoadExtensions::LoadRequiredComponent<TInstance>(settings->Prefab);
             // The cache copies from a copy of its own, which stays when the asset is released.
             const Engine::Ref<TInstance> prefab = Engine::Instantiate(loaded);
             prefab->GetGameObject()->SetActive(false);

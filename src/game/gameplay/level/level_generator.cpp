@@ -11,8 +11,6 @@
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/road_generator.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -22,7 +20,7 @@ using namespace Engine;
 using namespace Framework::Core;
 using namespace Settings;
 using namespace Utils::ExtensionsUtils;
-using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadRequiredComponent;
 using Quenwick::Settings::SettingsManager;
 
 namespace Gameplay {
@@ -50,14 +48,6 @@ bool WeighObjects(std::vector<LevelGameplayObject>& entries, WeightRandomizer<Le
             chooser.InitRandomizer();
     }
     return std::ranges::any_of(entries, [](const LevelGameplayObject& entry) { return entry.Weight() > 0; });
-}
-
-Task<Ref<RoadGenerator>> LoadRoad(Ref<LevelThemeSettings> theme,
-                                  Utils::AssetReferenceAuto LevelThemeSettings::* reference) {
-    const Ref<RoadGenerator> road = co_await LoadGameObjectWithComponent<RoadGenerator>((*theme).*reference);
-    if (!road)
-        throw std::runtime_error(fmt::format("\"{}\" is not a road", ((*theme).*reference).Key()));
-    co_return road;
 }
 
 } // namespace
@@ -100,8 +90,14 @@ Task<> LevelGenerator::SetLevelTheme(LevelThemeSettingsID themeID) {
     if (m_ThemeID == themeID)
         co_return;
     const Ref<LevelThemeSettings> theme = themeID.GetSettings();
-    const Ref<RoadGenerator> mainRoad = co_await LoadRoad(theme, &LevelThemeSettings::MainRoadGeneratorPrefab);
-    const Ref<RoadGenerator> bonusRoad = co_await LoadRoad(theme, &LevelThemeSettings::BonusRoadGeneratorPrefab);
+    const Ref<RoadGenerator> mainRoad = co_await LoadRequiredComponent<RoadGenerator>(theme->MainRoadGeneratorPrefab);
+    Ref<RoadGenerator> bonusRoad;
+    try {
+        bonusRoad = co_await LoadRequiredComponent<RoadGenerator>(theme->BonusRoadGeneratorPrefab);
+    } catch (...) {
+        theme->MainRoadGeneratorPrefab.UnloadAsset();
+        throw;
+    }
 
     ReplaceRoad(m_RoadGenerator, mainRoad);
     ReplaceRoad(m_BonusRoadGenerator, bonusRoad);

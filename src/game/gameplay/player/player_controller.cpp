@@ -15,16 +15,13 @@
 #include "game/gameplay/enemies/enemy_director.h"
 #include "game/gameplay/run/gameplay_director.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;
-using Quenwick::Game::Utils::AssetLoadExtensions::LoadGameObjectWithComponent;
+using Quenwick::Game::Utils::AssetLoadExtensions::LoadRequiredComponent;
 using Quenwick::Settings::SettingsManager;
 
 namespace Gameplay {
@@ -127,9 +124,7 @@ Task<> PlayerController::SetCharacter(Settings::PlayerCharacterSettingsID id) {
         co_return;
 
     const auto settings = id.GetSettings();
-    const auto model = co_await LoadGameObjectWithComponent<PlayerAnimationManager>(settings->AnimationManagerPrefab);
-    if (!model)
-        throw std::runtime_error(fmt::format("\"{}\" is not a player's model", settings->AnimationManagerPrefab.Key()));
+    const auto model = co_await LoadRequiredComponent<PlayerAnimationManager>(settings->AnimationManagerPrefab);
 
     if (m_AnimationManager)
         Destroy(m_AnimationManager->GetGameObject());
