@@ -5,6 +5,8 @@
 #include "engine/serialization/codecs.h"
 #include "framework/settings/short_guid.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Quenwick::Settings {
@@ -23,12 +25,19 @@ void SettingObject::Fields(FieldList& fields) {
 }
 
 void SettingObject::OnAfterDeserialize() {
+    m_Error = false;
     try {
         m_Guid = ShortGuid::Decode(m_ID);
-    } catch (const FormatError&) {
-        LogError("{} has broken Guid!!!", Name());
-        throw;
+    } catch (const FormatError& error) {
+        m_Error = true;
+        LogError("{}: \"ID\": {}", Name(), error.what());
     }
+    OnEnable();
+}
+
+void SettingObject::OnEnable() {
+    if (std::exchange(m_Error, false))
+        LogError("{} has broken Guid!!!", Name());
 }
 
 } // namespace Quenwick::Settings

@@ -57,12 +57,18 @@ public:
     void DeInitialize() override {}
 
     void Fields(Engine::FieldList& fields) override;
-    /// Decodes the ID, so an override must call this.
+    /// Decodes the ID, so an override must call this. An ID that does not decode is logged, and leaves the GUID as it
+    /// was (empty for a fresh asset): the asset stays usable, and what looks it up by its GUID is told it is missing.
     void OnAfterDeserialize() override;
 
 private:
+    /// The store enables an asset as soon as it has read it.
+    void OnEnable();
+
     std::string m_ID;
     Engine::Guid m_Guid;
+    /// The ID did not decode, and that was not yet reported at an enable.
+    bool m_Error = false;
 };
 
 } // namespace Quenwick::Settings

@@ -5,9 +5,12 @@
 #include "support/engine_test.h"
 #include "support/settings_assets.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -139,11 +142,25 @@ TEST_F(SettingsTree, AnIndexRefusesARepeatedId) {
                 ThrowsMessage<AssetError>(HasSubstr("Settings/Top/Pond/Eel")));
 }
 
-TEST_F(SettingsTree, ABrokenIdNamesItsAsset) {
-    AddAsset("Settings/Top/Dog", R"({"type": "Animal", "ID": "short"})");
-    EXPECT_THAT([] { BaseSettingsManager::LoadSetting(0); },
-                ThrowsMessage<JsonError>(HasSubstr("Settings/Top/Dog.json")));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Dog has broken Guid!!!"));
+TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedAndItsAssetStaysWithoutAGuid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"short", R"(Dog: "ID": The ID "short" has 5 characters instead of 22)"},
+        {"Dog!-----------------A", R"(Dog: "ID": The text is not valid Base64)"},
+    };
+    for (const auto& [id, decodingError] : cases) {
+        AddAsset("Settings/Top/Dog", fmt::format(R"({{"type": "Animal", "ID": "{}"}})", id));
+        BaseSettingsManager::LoadSetting(0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(decodingError, "Dog has broken Guid!!!"));
+
+        const auto pen = BaseSettingsManager::Get<Pen>();
+        ASSERT_EQ(pen->GetChildCount(), 2);
+        EXPECT_EQ((*pen)[1]->GetName(), "Dog");
+        EXPECT_EQ((*pen)[1]->GetGuid(), Guid());
+        EXPECT_EQ(AnimalID(GuidNamed("Cat")).ToString(), "Cat");
+        EXPECT_FALSE(AnimalID(GuidNamed("Dog")).IsValid());
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing settings child"), StartsWith("Missing SettingsID")));
+        BaseSettingsManager::Unload();
+    }
 }
 
 TEST_F(SettingsTree, AMissingRootIsMadeFromTheOneImplementation) {
