@@ -111,6 +111,26 @@ TEST_F(PoolingTest, APrefabPoolKeepsEachTemplatesCopiesApart) {
     EXPECT_NE(pool->GetEffect(m_Red), red);
 }
 
+TEST_F(PoolingTest, APrefabPoolHoldsTheTemplateInactiveOnlyWhileItFillsItself) {
+    const auto pool = GameObject::Create("Pool")->AddComponent<SparkPool>();
+    pool->PreloadCount = 1;
+    Step();
+
+    const Ref<Spark> made = pool->CreateInstance(m_Red);
+    EXPECT_TRUE(IsActive(made));
+    EXPECT_TRUE(made->Awoke);
+    EXPECT_EQ(made->GetTransform()->Parent(), pool->GetTransform());
+    EXPECT_EQ(made->Key, pool->GetEffect(m_Red)->Key);
+
+    for (int fill = 0; fill < 2; ++fill) {
+        SCOPED_TRACE(fill == 0 ? "preloaded" : "made when none was ready");
+        const Ref<Spark> effect = pool->GetEffect(m_Blue);
+        EXPECT_FALSE(IsActive(effect));
+        EXPECT_FALSE(effect->Awoke);
+        EXPECT_TRUE(IsActive(m_Blue));
+    }
+}
+
 TEST_F(PoolingTest, APoolableItemGoesToThePoolIfThereIsOne) {
     const auto dropItem = [] {
         const auto item = GameObject::Create("Tile")->AddComponent<PoolableGameObject>();

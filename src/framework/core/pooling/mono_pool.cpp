@@ -16,8 +16,10 @@ void MonoPoolBase::Fields(FieldList& fields) {
 
 void MonoPoolBase::InstantiatePool() {
     m_Instances.clear();
-    for (int i = 0; i < InitPoolSize; ++i)
-        m_Instances.push_back(InstantiateInactive(GetPrefab())->GetGameObject());
+    WhileInactive(GetPrefab(), [this] {
+        for (int i = 0; i < InitPoolSize; ++i)
+            m_Instances.push_back(Instantiate(GetPrefab())->GetGameObject());
+    });
     m_Instantiated = true;
 }
 
@@ -26,8 +28,10 @@ void MonoPoolBase::InitPool() {
 }
 
 void MonoPoolBase::IncreasePool(int number) {
-    for (int i = 0; i < number; ++i)
-        m_Pool.push_back(InstantiateInactive(GetPrefab())->GetGameObject());
+    WhileInactive(GetPrefab(), [this, number] {
+        for (int i = 0; i < number; ++i)
+            m_Pool.push_back(Instantiate(GetPrefab())->GetGameObject());
+    });
 }
 
 Ref<GameObject> MonoPoolBase::Take(const Ref<Transform>& parent, const CopyAction& setUp) {

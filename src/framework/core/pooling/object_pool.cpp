@@ -18,11 +18,20 @@ void ObjectPool::Start() {
     InitPool();
 }
 
-ObjectPool::Copy ObjectPool::InstantiateInactive(const Copy& prefab) const {
-    prefab->GetGameObject()->SetActive(false);
-    const Copy copy = Instantiate(prefab, GetTransform());
-    prefab->GetGameObject()->SetActive(true);
-    return copy;
+ObjectPool::Copy ObjectPool::Instantiate(const Copy& prefab) const {
+    return Engine::Instantiate(prefab, GetTransform());
+}
+
+void ObjectPool::WhileInactive(const Copy& prefab, const std::function<void()>& make) {
+    const Ref<GameObject> object = prefab->GetGameObject();
+    object->SetActive(false);
+    try {
+        make();
+    } catch (...) {
+        object->SetActive(true);
+        throw;
+    }
+    object->SetActive(true);
 }
 
 } // namespace Orvalis::Framework::Core::ObjectPooling

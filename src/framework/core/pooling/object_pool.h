@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 
+#include <functional>
+
 namespace Orvalis::Framework::Core::Interfaces {
 
 class IObjectPool {};
@@ -39,8 +41,11 @@ protected:
 
     void Start() override;
 
-    /// The copy comes into being inactive, so it runs no hook before its first use.
-    Copy InstantiateInactive(const Copy& prefab) const;
+    /// A copy under the pool, as active as the template is.
+    Copy Instantiate(const Copy& prefab) const;
+    /// Runs `make` with the template's object inactive, so that the copies it makes come into being inactive and run
+    /// no hook before their first use. The template is active again afterwards.
+    static void WhileInactive(const Copy& prefab, const std::function<void()>& make);
 
     bool m_Instantiated = false;
 

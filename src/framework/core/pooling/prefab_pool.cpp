@@ -45,8 +45,10 @@ void PrefabPoolBase::InitPool() {
 
 PrefabInstanceCollection PrefabPoolBase::InitPrefab(const Copy& prefab) {
     PrefabInstanceCollection collection{.PrefabId = KeyOf(prefab)};
-    for (int i = 0; i < PreloadCount; ++i)
-        collection.Instances.push_back(Create(prefab)->GetGameObject());
+    WhileInactive(prefab, [&] {
+        for (int i = 0; i < PreloadCount; ++i)
+            collection.Instances.push_back(Create(prefab)->GetGameObject());
+    });
     return collection;
 }
 
@@ -73,7 +75,7 @@ void PrefabPoolBase::Push(const Copy& instance) {
 }
 
 PrefabPoolBase::Copy PrefabPoolBase::Create(const Copy& prefab) {
-    const Copy copy = InstantiateInactive(prefab);
+    const Copy copy = Instantiate(prefab);
     ResetCopy(copy);
     copy.As<IIdentificable>()->SetId(KeyOf(prefab));
     return copy;
@@ -85,8 +87,11 @@ Ref<GameObject> PrefabPoolBase::Take(const Copy& prefab) {
         AddReady(InitPrefab(prefab));
 
     std::deque<Ref<GameObject>>& ready = m_poolDict.at(key);
-    if (ready.empty())
-        return Create(prefab)->GetGameObject();
+    if (ready.empty()) {
+        Ref<GameObject> copy;
+        WhileInactive(prefab, [&] { copy = Create(prefab)->GetGameObject(); });
+        return copy;
+    }
     const Ref<GameObject> copy = ready.front();
     ready.pop_front();
     return copy;

@@ -73,6 +73,7 @@ public:
         Place(effect, prefab, parent);
         return effect;
     }
+    /// A new copy under the pool, reset and keyed; it is active if the template is.
     Engine::Ref<T> CreateInstance(const Engine::Ref<T>& prefab) { return Create(prefab).template As<T>(); }
 
     std::vector<Engine::Ref<T>> EffectsPrefabs;
