@@ -164,6 +164,18 @@ TEST_F(TutorialOverlay, CopiedMasksFollowThePropagationEvenIfOneWasDestroyed) {
     EXPECT_TRUE(m_Overlay->Masking().back()->RaycastTarget());
 }
 
+TEST_F(TutorialOverlay, ACopiedMaskLiesAtTheImagesPlaceInTheMainCamerasFrame) {
+    const ImageMask mask{.ImageToCopy = Find<Image>("Target"), .Offset = Vector3(0, 0, 1)};
+    const auto placeOfNewMask = [&] {
+        m_Overlay->SetupMasking({mask});
+        return m_Overlay->Masking().back()->GetTransform()->LocalPosition();
+    };
+    ASSERT_FALSE(Camera::Main());
+    const Vector3 withoutCamera = placeOfNewMask();
+    Spawn(R"({"position": [100, -50, -10], "components": {"Camera": {}}})");
+    EXPECT_LT(glm::distance(placeOfNewMask() - withoutCamera, Vector3(-100, 50, 10)), 0.001f);
+}
+
 TEST_F(TutorialOverlay, AMaskLeavesOnlyItsShapeClear) {
     const Window window({.Offscreen = true});
     const auto colorAt = [&](int x, int y) {

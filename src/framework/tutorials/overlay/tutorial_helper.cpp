@@ -1,6 +1,7 @@
 #include "framework/tutorials/overlay/tutorial_helper.h"
 
 #include "engine/assets/assets.h"
+#include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/scene/game_object.h"
@@ -43,8 +44,11 @@ Ref<Image> TutorialHelper::CreateImageMask(const ImageMask& maskSetup, const Ref
 
     const auto rect = object->GetRectTransform();
     MonoExtensions::CopySize(rect, &original->GetRectTransform());
-    rect->SetLocalPosition(maskArea->InverseTransformPoint(original->GetTransform()->Position()) +
-                           maskSetup.Offset.value_or(Vector3(0)));
+    // The image's place as the main camera sees it; without a camera, the world's.
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 position = original->GetTransform()->Position();
+    const Vector3 seen = camera ? camera->GetTransform()->InverseTransformPoint(position) : position;
+    rect->SetLocalPosition(maskArea->InverseTransformPoint(seen) + maskSetup.Offset.value_or(Vector3(0)));
     rect->SetLocalScale(maskSetup.Scale());
     rect->SetAsFirstSibling();
 

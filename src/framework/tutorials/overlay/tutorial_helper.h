@@ -39,7 +39,8 @@ Engine::Ref<Engine::Material> MaskedMaterial();
 FocusRect TargetRect(const Engine::Transform& parent, const Engine::RectTransform& target,
                      Engine::Vector3 overrideScale);
 
-/// A copy of the image, lying over it, as the area's first child. The material is `MaskMaterial` by default.
+/// A copy of the image as the area's first child, placed at the image's position in the main camera's frame. The
+/// material is `MaskMaterial` by default.
 Engine::Ref<Engine::Image> CreateImageMask(const ImageMask& maskSetup, const Engine::Ref<Engine::Transform>& maskArea,
                                            const Engine::Ref<Engine::Material>& maskMaterial = nullptr);
 
