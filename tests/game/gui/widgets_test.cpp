@@ -160,4 +160,16 @@ TEST_F(WidgetsTest, AMeterPaysOnlyWholeMultipliers) {
     EXPECT_THAT([&] { showMeter("2"); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("at least two")));
 }
 
+TEST_F(WidgetsTest, ACountdownNeedsADurationAboveZero) {
+    const auto showCountdown = [&](std::string_view duration) {
+        Show(fmt::format(R"("Timer": {{"components": {{"CountdownTimerWidget": {{"m_Duration": {}}}}}}})", duration));
+    };
+    showCountdown("0.5");
+    for (const std::string_view duration : {"0", "-1"}) {
+        EXPECT_THAT([&] { showCountdown(duration); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("m_Duration must be above 0")))
+            << duration;
+    }
+}
+
 } // namespace

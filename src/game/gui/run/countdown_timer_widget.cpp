@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace Engine;
 
@@ -32,6 +33,11 @@ void CountdownTimerWidget::Fields(FieldList& fields) {
     fields.Add("m_CountdownText", m_CountdownText);
     fields.Add("m_TextTransform", m_TextTransform);
     fields.Add("m_TickSound", m_TickSound);
+}
+
+void CountdownTimerWidget::OnAfterDeserialize() {
+    if (!(m_Duration > 0))
+        throw std::invalid_argument("a countdown's m_Duration must be above 0");
 }
 
 void CountdownTimerWidget::ResetTimer() {

@@ -14,6 +14,8 @@ namespace Orvalis::Game::Gui::Widget {
 class CountdownTimerWidget final : public Framework::Screens::ScreenWidget {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// Refuses a duration that is not above 0: the disk shows the share of it that is left.
+    void OnAfterDeserialize() override;
 
     /// Whether the countdown runs.
     bool StartTimer() const { return m_UpdateCountdown; }
