@@ -114,7 +114,7 @@ void KawaseBlur::KawaseBlurSettings::Fields(FieldList& fields) {
     fields.Add("targetName", targetName);
 }
 
-void KawaseBlur::KawaseBlurSettings::OnAfterDeserialize() const {
+void KawaseBlur::KawaseBlurSettings::Validate() const {
     if (downsample < 1)
         throw std::invalid_argument("downsample must be 1 or more");
     if (!blurMaterial || !blurMaterialColor || !UIMaterial)
@@ -133,6 +133,8 @@ void KawaseBlur::Fields(FieldList& fields) {
 }
 
 void KawaseBlur::Create() {
+    // The settings are public, so a change made at run time is checked here, where the pass takes it over.
+    settings.Validate();
     Global<Ref<KawaseBlur>>() = this;
     if (!m_ScriptablePass)
         m_ScriptablePass = std::make_shared<CustomRenderPass>();

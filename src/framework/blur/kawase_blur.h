@@ -24,7 +24,9 @@ public:
         std::string targetName = "_blurTexture";
 
         void Fields(Engine::FieldList& fields);
-        void OnAfterDeserialize() const;
+        void OnAfterDeserialize() const { Validate(); }
+        /// Throws `std::invalid_argument` for a value that the pass cannot work with.
+        void Validate() const;
     };
 
     KawaseBlurSettings settings;
@@ -35,7 +37,8 @@ public:
     void Fields(Engine::FieldList& fields) override;
     void OnAfterDeserialize() override { Create(); }
 
-    /// Makes this the instance, switched off and with the present settings. Textures made so far are kept.
+    /// Makes this the instance, switched off and with the present settings. Textures made so far are kept. Throws
+    /// `std::invalid_argument`, and changes nothing, when the settings are not valid.
     void Create();
 
     /// Renders the target that was set last. Ends in the next frame; without a camera, nothing was rendered.

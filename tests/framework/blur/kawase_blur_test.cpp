@@ -4,6 +4,7 @@
 #include "support/drawing_test.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <typeindex>
 
 using namespace Engine;
@@ -67,6 +68,15 @@ TEST_F(BlurTest, EveryNumberOfPassesLeavesTheBlurInTheScreensTexture) {
         narrower = soft;
         m_Background->CleanUp(typeid(Shop));
     }
+}
+
+TEST_F(BlurTest, ADownsampleBelowOneIsRefusedAndTheBlurGoesOnWithItsLastSettings) {
+    const Ref<KawaseBlur> blur = KawaseBlur::Instance();
+    blur->settings.downsample = 0;
+    EXPECT_THAT([&] { blur->Create(); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("downsample must be 1 or more")));
+    Show(typeid(Shop), kWhite);
+    EXPECT_GT(SoftPixels(), 0);
 }
 
 TEST_F(BlurTest, EachScreenClassKeepsItsFirstPictureUntilItIsCleanedUp) {
