@@ -126,6 +126,14 @@ TEST_F(DynamicMaterialTest, ReadsColourCodesAndReplacesBadOnes) {
         EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(warning));
         EXPECT_EQ(m_Material->ColorCode, result);
     }
+
+    // A field without a name spoils the fallback too, which is reported and not tried again.
+    m_Material->BlendMode = static_cast<Visuals::BlendModeFast::BlendMode>(99);
+    m_Material->SetColorCode("a|b");
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre("DYNAMIC MATERIAL INVALID COLOR CODEOn|Additive|1|FFFFFFFF|0|0|0|0|Off",
+                            "DYNAMIC MATERIAL INVALID COLOR CODE: On||1|FFFFFFFF|0|0|0|0|Off '' is no blend mode"));
+    EXPECT_EQ(m_Material->ColorCode, "On||1|FFFFFFFF|0|0|0|0|Off");
 }
 
 TEST_F(DynamicMaterialTest, AdoptsAColourFromOutsideAtOnceWhileAlertAndWithinASecondOtherwise) {

@@ -176,18 +176,28 @@ Tween DynamicMaterial::DoAlpha(float alpha, float duration, float delay) {
 }
 
 void DynamicMaterial::SetColorCode(std::string code) {
+    if (TryColorCode(code))
+        return;
+    // The fields' own code reads back unless a field holds a value that has no name, such as a blend mode set by a
+    // cast. That is reported in the same way, and the fields stay as they are.
+    code = GetColorCode();
+    ColorCode = code;
+    TryColorCode(code);
+}
+
+bool DynamicMaterial::TryColorCode(const std::string& code) {
     const std::vector<std::string> parts = SplitColorCode(code);
     if (parts.size() != kColorCodeParts) {
         LogWarning("DYNAMIC MATERIAL INVALID COLOR CODE{}", ColorCode);
-    } else {
-        try {
-            return ApplyColorCode(code, parts);
-        } catch (const std::invalid_argument& failure) {
-            LogWarning("DYNAMIC MATERIAL INVALID COLOR CODE: {} {}", ColorCode, failure.what());
-        }
+        return false;
     }
-    code = GetColorCode();
-    ApplyColorCode(code, SplitColorCode(code));
+    try {
+        ApplyColorCode(code, parts);
+        return true;
+    } catch (const std::invalid_argument& failure) {
+        LogWarning("DYNAMIC MATERIAL INVALID COLOR CODE: {} {}", ColorCode, failure.what());
+        return false;
+    }
 }
 
 std::string DynamicMaterial::GetColorCode() const {

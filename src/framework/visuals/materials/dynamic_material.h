@@ -88,6 +88,8 @@ protected:
     std::unique_ptr<MaterialCore::IRendererWrapper> m_RendererWrapper;
 
 private:
+    /// Logs a warning and returns false for a code that does not read.
+    bool TryColorCode(const std::string& code);
     void ApplyColorCode(const std::string& code, std::span<const std::string> parts);
     /// Remembers the colour too, so that CheckColorDiff does not take it for a change from outside.
     void ColorRenderer();
