@@ -241,4 +241,11 @@ void FromJson(std::string_view text, T& value) {
     ReadValue(value, Json::Parse(text), ReadContext{});
 }
 
+/// Saved data, read to the field: a field that cannot be read, or whose key is repeated, keeps its value and is passed
+/// to `unreadable`. Throws JsonError only for text that is not JSON, or not of the value's shape at all.
+template <class T>
+void FromJson(std::string_view text, T& value, const UnreadableField& unreadable) {
+    ReadValue(value, Json::Parse(text, {}, Json::RepeatedKeys::Keep), ReadContext{.Unreadable = unreadable});
+}
+
 } // namespace Engine

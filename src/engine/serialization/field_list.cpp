@@ -3,14 +3,30 @@
 #include "engine/core/type_name.h"
 
 #include <algorithm>
+#include <exception>
+#include <iterator>
+#include <string>
 
 namespace Engine {
+namespace {
+
+/// The problem without the field's name in front, since the reader of an unreadable field names it anyway.
+std::string_view WithoutKey(std::string_view problem, std::string_view key) {
+    const std::string prefix = "\"" + std::string(key) + "\": ";
+    return problem.starts_with(prefix) ? problem.substr(prefix.size()) : problem;
+}
+
+} // namespace
 
 void Detail::ThrowNotWritable(std::type_index type) {
     throw std::logic_error(FullTypeName(type) + " has no saved form");
 }
 
 void FieldList::Read(const Json& json, const ReadContext& context) const {
+    if (context.Unreadable) {
+        ReadLeniently(json, context);
+        return;
+    }
     for (const Json& member : json.Members()) {
         const Field* field = FindField(member.Key());
         if (!field && context.IsStrict)
@@ -40,6 +56,32 @@ Object* FieldList::FindReferenced(std::string_view name) const {
 const FieldList::Field* FieldList::FindField(std::string_view name) const {
     const auto found = std::ranges::find(m_Fields, name, &Field::Name);
     return found == m_Fields.end() ? nullptr : &*found;
+}
+
+void FieldList::ReadLeniently(const Json& json, const ReadContext& context) const {
+    const std::vector<Json>& members = json.Members();
+    for (const Field& field : m_Fields) {
+        const auto named = [&](const Json& member) { return member.Key() == field.Name; };
+        const auto member = std::ranges::find_if(members, named);
+        if (member == members.end())
+            continue;
+        if (std::find_if(std::next(member), members.end(), named) != members.end()) {
+            context.Unreadable(field.Name, "its key is repeated");
+            continue;
+        }
+        if (member->IsNull())
+            continue;
+
+        ReadContext inner = context;
+        inner.Unreadable = [&](std::string_view name, std::string_view problem) {
+            context.Unreadable(std::string(field.Name).append(".").append(name), problem);
+        };
+        try {
+            field.Do->ReadWhole(field.Address, *member, inner);
+        } catch (const std::exception& error) {
+            context.Unreadable(field.Name, WithoutKey(error.what(), field.Name));
+        }
+    }
 }
 
 std::string FieldList::FieldNames() const {

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -17,11 +19,17 @@ struct ReferenceType {
     ObjectFilter Accepts;
 };
 
+/// Hears of a field that cannot be read: its name, with the names of the fields around it before it ("a.b"), and why.
+using UnreadableField = std::function<void(std::string_view field, std::string_view problem)>;
+
 struct ReadContext {
     /// Assets are strict: an unknown field is an error. Saved data ignores it.
     bool IsStrict = false;
     /// Finds the object that a reference field names, or fails. Empty where references cannot occur.
     std::function<Object&(const Json&, const ReferenceType&)> Resolve;
+    /// Saved data, if set: a field that cannot be read, or whose key is repeated, is passed here and keeps its value,
+    /// and the other fields are read. If empty, such a field's error is thrown.
+    UnreadableField Unreadable;
 };
 
 /// The copy of each object of a tree that is being copied.
@@ -87,6 +95,7 @@ public:
     }
 
     /// Reads the members of a JSON object into the fields. Fields with no member, or a null one, stay as they are.
+    /// With `context.Unreadable` set, so does a field that cannot be read.
     void Read(const Json& json, const ReadContext& context) const;
     Json Write() const;
     /// `source` lists another object of the same class.
@@ -105,6 +114,8 @@ public:
 private:
     struct Operations {
         void (*Read)(void* value, const Json&, const ReadContext&);
+        /// Reads into a copy, which replaces the value only once it is read in full.
+        void (*ReadWhole)(void* value, const Json&, const ReadContext&);
         Json (*Write)(const void* value);
         void (*Copy)(void* to, const void* from, const CopyMap&);
         Object* (*Referenced)(const void* value);
@@ -122,6 +133,16 @@ private:
         [](void* value, const Json& json, const ReadContext& context) {
             ReadValue(*static_cast<T*>(value), json, context);
         },
+        [](void* value, const Json& json, const ReadContext& context) {
+            // An object cannot be copied; its own fields are read one by one, and keep their values in the same way.
+            if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+                T copy = *static_cast<T*>(value);
+                ReadValue(copy, json, context);
+                *static_cast<T*>(value) = std::move(copy);
+            } else {
+                ReadValue(*static_cast<T*>(value), json, context);
+            }
+        },
         [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
         [](void* to, const void* from, const CopyMap& copies) {
             CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
@@ -136,6 +157,7 @@ private:
 
     const Field* FindField(std::string_view name) const;
     std::string FieldNames() const;
+    void ReadLeniently(const Json& json, const ReadContext& context) const;
 
     std::vector<Field> m_Fields;
 };

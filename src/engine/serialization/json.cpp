@@ -66,8 +66,9 @@ Library ToLibrary(const Json& json) {
 /// Receives the parser's events, under the names that the parser calls.
 class Json::Builder {
 public:
-    explicit Builder(std::string file)
-        : m_File(file.empty() ? nullptr : std::make_shared<const std::string>(std::move(file))) {}
+    Builder(std::string file, RepeatedKeys repeatedKeys)
+        : m_File(file.empty() ? nullptr : std::make_shared<const std::string>(std::move(file))),
+          m_RepeatedKeys(repeatedKeys) {}
 
     Json Build(std::string_view text) {
         const LineCounter begin{std::to_address(text.begin()), &m_Line};
@@ -124,13 +125,14 @@ private:
             m_Result = std::move(value);
             return true;
         }
-        if (m_Open.back().Find(value.m_Key))
+        if (m_RepeatedKeys == RepeatedKeys::Refuse && m_Open.back().Find(value.m_Key))
             value.Fail("repeated key");
         m_Open.back().m_Children.push_back(std::move(value));
         return true;
     }
 
     std::shared_ptr<const std::string> m_File;
+    RepeatedKeys m_RepeatedKeys;
     std::vector<Json> m_Open;
     std::string m_Key;
     Json m_Result;
@@ -156,8 +158,8 @@ Json Json::MakeObject() {
     return json;
 }
 
-Json Json::Parse(std::string_view text, std::string file) {
-    return Builder(std::move(file)).Build(text);
+Json Json::Parse(std::string_view text, std::string file, RepeatedKeys repeatedKeys) {
+    return Builder(std::move(file), repeatedKeys).Build(text);
 }
 
 std::string Json::Dump() const {

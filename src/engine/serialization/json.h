@@ -34,8 +34,12 @@ public:
     static Json MakeArray();
     static Json MakeObject();
 
-    /// Allows comments; refuses a repeated key and unreasonable depth. `file` names the source in errors.
-    static Json Parse(std::string_view text, std::string file = {});
+    /// Whether an object may name a member twice. Saved data keeps both, so that its reader can leave that field out.
+    enum class RepeatedKeys { Refuse, Keep };
+
+    /// Allows comments and a leading byte-order mark; refuses unreasonable depth, and a repeated key unless told to
+    /// keep it. `file` names the source in errors.
+    static Json Parse(std::string_view text, std::string file = {}, RepeatedKeys repeatedKeys = RepeatedKeys::Refuse);
     /// On one line, without spaces.
     std::string Dump() const;
 

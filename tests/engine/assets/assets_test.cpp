@@ -4,10 +4,13 @@
 #include "engine/serialization/codecs.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -142,6 +145,56 @@ TEST(SavedDataTest, IsReadLenientlyAndWrittenExactlyInFieldOrder) {
     EXPECT_EQ(ToJson(wallet), R"({"coins":9223372036854775807,"bonus":0.1,"skin":1,"items":["a\"b"]})");
     EXPECT_THROW(FromJson(R"({"coins": 9223372036854775808})", wallet), JsonError);
     EXPECT_THROW(FromJson("", wallet), JsonError);
+}
+
+struct Pocket {
+    Wallet Left;
+    std::vector<Wallet> Spares;
+    int Buttons = 2;
+    std::string Label;
+
+    void Fields(FieldList& fields) {
+        fields.Add("left", Left);
+        fields.Add("spares", Spares);
+        fields.Add("buttons", Buttons);
+        fields.Add("label", Label);
+    }
+};
+
+TEST(SavedDataTest, AFieldThatCannotBeReadKeepsItsValueAndIsNamedWithTheFieldsAroundIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("buttons":"three")", "buttons: expected a whole number"},
+        {R"("buttons":2147483648)", "buttons: expected a number from -2147483648 to 2147483647"},
+        {R"("buttons":2.5)", "buttons: expected a whole number"},
+        {R"("buttons":1,"buttons":3)", "buttons: its key is repeated"},
+        {R"("left":{"coins":1,"coins":1})", "left.coins: its key is repeated"},
+        {R"("left":{"coins":true,"skin":1.5})",
+         "left.coins: expected a whole number|left.skin: expected a whole number"},
+        {R"("left":{"items":["a",1]})", "left.items: expected a text"},
+        {R"("left":[])", "left: expected an object"},
+        {R"("spares":[{},3])", "spares: expected an object"},
+    };
+    for (const auto& [damage, expected] : cases) {
+        SCOPED_TRACE(damage);
+        Pocket pocket;
+        pocket.Left.Items = {"kept"};
+        const std::string before = ToJson(pocket);
+        std::string unreadable;
+        FromJson(fmt::format("\xEF\xBB\xBF{{{},\"label\":\"read\"}}", damage), pocket,
+                 [&](std::string_view field, std::string_view problem) {
+                     unreadable += fmt::format("{}{}: {}", unreadable.empty() ? "" : "|", field, problem);
+                 });
+        EXPECT_EQ(unreadable, expected);
+        EXPECT_EQ(pocket.Label, "read");
+        pocket.Label.clear();
+        EXPECT_EQ(ToJson(pocket), before);
+    }
+
+    Pocket pocket;
+    FromJson(R"({"spares":[{"coins":1},{"coins":"x","bonus":0.5}]})", pocket, [](auto...) {});
+    EXPECT_EQ(ToJson(pocket.Spares),
+              R"([{"coins":1,"bonus":0.1,"skin":1,"items":[]},{"coins":0,"bonus":0.5,"skin":1,"items":[]}])");
+    EXPECT_THROW(FromJson(R"({"label":"read")", pocket, [](auto...) {}), JsonError);
 }
 
 } // namespace
