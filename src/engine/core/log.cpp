@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -36,6 +37,30 @@ std::string Describe(const std::exception_ptr& exception) {
     } catch (...) {
         return "unknown exception";
     }
+}
+
+void LimitedWarnings::Warn(std::string_view kind, std::string_view line) {
+    if (Admits(kind))
+        LogWarning(line);
+}
+
+void LimitedWarnings::Flush() {
+    for (Kind& kind : m_Kinds) {
+        if (const int unwritten = std::exchange(kind.Unwritten, 0); unwritten > 0)
+            LogWarning("{} more {}", unwritten, kind.Name);
+    }
+}
+
+bool LimitedWarnings::Admits(std::string_view kind) {
+    auto found = std::ranges::find(m_Kinds, kind, &Kind::Name);
+    if (found == m_Kinds.end())
+        found = m_Kinds.insert(found, {std::string(kind)});
+    if (found->Written < m_PerKind) {
+        ++found->Written;
+        return true;
+    }
+    ++found->Unwritten;
+    return false;
 }
 
 LogSink::LogSink(Receiver receiver) : m_Receiver(std::move(receiver)), m_Outer(std::exchange(innermostSink, this)) {}

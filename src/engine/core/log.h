@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -49,6 +50,40 @@ void RunLogged(std::string_view where, Work&& work) {
         LogError("{}: {}", where, Describe(std::current_exception()));
     }
 }
+
+/// Writes the first few warnings of each kind and counts the rest, since one damaged file can give a million of a kind.
+/// How many more of each kind there were is written once, by `Flush` or at the end of its life.
+class LimitedWarnings {
+public:
+    explicit LimitedWarnings(int perKind = 5) : m_PerKind(perKind) {}
+    LimitedWarnings(const LimitedWarnings&) = delete;
+    LimitedWarnings& operator=(const LimitedWarnings&) = delete;
+    ~LimitedWarnings() { Flush(); }
+
+    /// `kind` names the warnings in the count of those not written: "<n> more <kind>".
+    void Warn(std::string_view kind, std::string_view line);
+    /// Formats only what it writes.
+    template <class First, class... Rest>
+    void Warn(std::string_view kind, fmt::format_string<const First&, const Rest&...> format, const First& first,
+              const Rest&... rest) {
+        if (Admits(kind))
+            LogWarning(fmt::format(format, first, rest...));
+    }
+    void Flush();
+
+private:
+    struct Kind {
+        std::string Name;
+        int Written = 0;
+        int Unwritten = 0;
+    };
+
+    /// Counts a warning of that kind, and says whether it is to be written.
+    bool Admits(std::string_view kind);
+
+    std::vector<Kind> m_Kinds;
+    int m_PerKind;
+};
 
 /// Receives the log for as long as it lives. It is independent of the application, and so can hear its shutdown.
 class LogSink {

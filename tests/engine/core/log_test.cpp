@@ -1,0 +1,30 @@
+#include "engine/core/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace testing;
+
+namespace {
+
+TEST(LimitedWarningsTest, WritesAFewOfEachKindAndThenHowManyMoreThereWereOnce) {
+    std::vector<std::string> lines;
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    {
+        LimitedWarnings warnings(2);
+        for (int i = 0; i < 1000; ++i)
+            warnings.Warn("lines are left out", "line {}", i);
+        warnings.Warn("fields keep their defaults", "field");
+        warnings.Flush();
+        warnings.Flush();
+        warnings.Warn("lines are left out", "line {}", 1000);
+    }
+    EXPECT_THAT(lines,
+                ElementsAre("line 0", "line 1", "field", "998 more lines are left out", "1 more lines are left out"));
+}
+
+} // namespace
