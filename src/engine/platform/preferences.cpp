@@ -8,6 +8,7 @@
 
 #include <map>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 namespace Engine::Preferences {
@@ -19,8 +20,11 @@ using Value = std::variant<int, float, std::string>;
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
 
 Value ReadEntry(const Json& entry) {
-    if (const Json* number = entry.Find(kTypeNames[0]))
+    if (const Json* number = entry.Find(kTypeNames[0])) {
+        if (!std::in_range<int>(number->AsInteger()))
+            number->Fail("the number is out of range");
         return static_cast<int>(number->AsInteger());
+    }
     if (const Json* number = entry.Find(kTypeNames[1]))
         return number->AsFloat();
     return entry.At(kTypeNames[2]).AsString();
@@ -80,13 +84,41 @@ public:
     }
 
 private:
+    /// Throws for a file that is not JSON. An entry that cannot be read is left out, and the file copied aside.
     void Read() {
         const std::optional<std::string> text = File::Read(m_Path);
         if (!text)
             return;
-        const Json json = Json::Parse(*text, m_Path.string());
+        const Json json = Json::Parse(*text, m_Path.string(), Json::RepeatedKeys::Keep);
+        LimitedWarnings warnings;
+        bool leftOut = false;
+        std::map<std::string, int> repeats;
         for (const Json& entry : json.Members())
-            m_Values[entry.Key()] = ReadEntry(entry);
+            ++repeats[entry.Key()];
+        for (const Json& entry : json.Members()) {
+            try {
+                if (repeats[entry.Key()] > 1)
+                    entry.Fail("the key is repeated");
+                m_Values[entry.Key()] = ReadEntry(entry);
+            } catch (const JsonError& error) {
+                leftOut = true;
+                warnings.Warn("preferences are left out", "The preference \"{:.40}\" is left out: {:.200}", entry.Key(),
+                              error.what());
+            }
+        }
+        warnings.Flush();
+        if (leftOut)
+            CopyAside();
+    }
+
+    void CopyAside() {
+        try {
+            LogError("Some preferences are unreadable, and the file was copied to {}",
+                     File::CopyAside(m_Path).string());
+        } catch (const std::system_error& error) {
+            m_MayWrite = false;
+            LogError("Some preferences are unreadable, and changes will not be saved: {}", error.what());
+        }
     }
 
     void SetAside(std::string_view problem) {

@@ -6,6 +6,7 @@
 #include "engine/runtime/file.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -61,9 +62,9 @@ TEST_F(StoredData, PreferencesKeepTheirValuesAndTypesAcrossLaunches) {
     EXPECT_FALSE(Preferences::HasKey("int"));
 }
 
-TEST_F(StoredData, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
+TEST_F(StoredData, PreferencesThatAreNotJsonAreSetAsideAndNeverOverwritten) {
     const std::string path = DataFolder::Path() / "preferences.json";
-    for (const char* damaged : {"{\"a\":", "{\"a\":{\"int\":1},\"b\":2}"}) {
+    for (const char* damaged : {"{\"a\":", "[{\"a\":{\"int\":1}}]"}) {
         File::Replace(path, damaged);
         EXPECT_FALSE(Preferences::HasKey("a"));
         Preferences::SetInt("c", 1);
@@ -71,7 +72,36 @@ TEST_F(StoredData, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
         Relaunch();
     }
     EXPECT_EQ(File::Read(path + ".unreadable-1"), "{\"a\":");
-    EXPECT_EQ(File::Read(path + ".unreadable-2"), "{\"a\":{\"int\":1},\"b\":2}");
+    EXPECT_EQ(File::Read(path + ".unreadable-2"), "[{\"a\":{\"int\":1}}]");
+}
+
+TEST_F(StoredData, APreferenceThatCannotBeReadCostsOnlyItselfAndTheFileIsCopiedFirst) {
+    const std::string path = DataFolder::Path() / "preferences.json";
+    int copies = 0;
+    for (const char* damaged : {R"("b":2)", R"("b":{"int":"2"})", R"("b":{"int":2.5})", R"("b":{"int":2147483648})",
+                                R"("b":{"float":1e99})", R"("b":{"bool":true})", R"("b":{"int":1},"b":{"int":2})"}) {
+        SCOPED_TRACE(damaged);
+        const std::string text = fmt::format(R"({{"a":{{"int":1}},{},"c":{{"string":"x"}}}})", damaged);
+        File::Replace(path, text);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("a"), 1);
+        EXPECT_EQ(Preferences::GetString("c"), "x");
+        EXPECT_FALSE(Preferences::HasKey("b"));
+        EXPECT_THAT(TakeLog(LogLevel::Warning), Each(AllOf(HasSubstr("preference"), HasSubstr("\"b\""))));
+        const std::string copy = fmt::format("{}.unreadable-{}", path, ++copies);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(copy)));
+        EXPECT_EQ(File::Read(copy), text);
+
+        Preferences::SetInt("d", 1);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetString("c"), "x");
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+
+    File::Replace(path, "\xEF\xBB\xBF{\"a\":{\"int\":2}}");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("a"), 2) << "a byte-order mark is no damage";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(StoredData, PreferencesThatCanBeNeitherReadNorMovedLastForTheLaunch) {
