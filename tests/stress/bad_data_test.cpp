@@ -1,18 +1,27 @@
 #include "engine/math/random.h"
+#include "engine/platform/preferences.h"
 #include "engine/runtime/file.h"
+#include "engine/serialization/json.h"
 #include "fuzz/readers.h"
+#include "game/data/modules/currency_data.h"
 #include "stress/stress_test.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 using namespace Testing;
 using namespace testing;
+using Quenwick::User::DataModules::CurrencyValue;
 
 namespace {
 
@@ -86,6 +95,122 @@ TEST_F(OutOfRange, UnknownIdsInASaveLeaveTheGamePlayable) {
     PlayWith("m_CurrentCharacterID|m_SettingsId", R"({"I":"Unknown--------------A"})");
     PlayWith("m_UnlockedCharacterIDs", R"([{"I":"Unknown--------------A"},{"I":"Theme-Neon-----------A"},{"I":""}])");
     PlayWith("OngoingPendingPurchases|m_ProcessedPurchasesToConsume", R"(["unknown",""])");
+}
+
+/// A player's save that has come to harm, and the launches of the game on it.
+class DamagedSave : public StressTest {
+protected:
+    /// Launches the game on that save file. It must set the file aside as it stood, and load every other module.
+    void LaunchOn(const std::string& text) {
+        Quit();
+        File::Replace(SavePath(), text);
+        Play("wait:MainMenuScreen");
+        EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("copied to")));
+        EXPECT_EQ(File::Read(fmt::format("{}.unreadable-{}", SavePath().string(), ++m_Copies)), text);
+        EXPECT_THAT(Data().CurrencyData->CurrencyValues(), ElementsAre(Field(&CurrencyValue::Value, 4400)));
+    }
+
+    /// The warnings of this launch that name that text.
+    std::vector<std::string> WarningsOf(std::string_view text) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(Game().Warnings(), std::back_inserter(found),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found;
+    }
+
+    /// The veteran's save, with one text replaced.
+    std::string SaveWith(std::string_view from, std::string_view to) const {
+        std::string text = m_Save;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    }
+
+    const std::string m_Save = File::Read(FUZZ_SEEDS "/save/veteran").value();
+    int m_Copies = 0;
+};
+
+TEST_F(DamagedSave, ALineThatStoresATextUnderVersion0IsDamageAndLeavesTheRestLoaded) {
+    LaunchOn(SaveWith("CommonData;1@", "CommonData;0@"));
+    EXPECT_EQ(Common().Coins(), 0);
+    EXPECT_THAT(WarningsOf("CommonData;0@"), SizeIs(1));
+
+    Relaunch();
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty()) << "the damage is not written again";
+    EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".unreadable-2"));
+}
+
+TEST_F(DamagedSave, AValueThatCannotBeReadCostsOnlyItsField) {
+    const struct {
+        const char* From;
+        const char* To;
+        const char* Field;
+    } cases[] = {
+        {R"("m_Coins":109)", R"("m_Coins":"109")", "CommonData.m_Coins"},
+        {R"("m_Coins":109)", R"("m_Coins":1e30)", "CommonData.m_Coins"},
+        {R"("m_Level":1)", R"("m_Level":2147483648)", "CommonData.m_Level"},
+        {R"("m_Level":1)", R"("m_Level":1.5)", "CommonData.m_Level"},
+        {R"("m_Level":1)", R"("m_Level":1,"m_Level":1)", "CommonData.m_Level"},
+        {R"("KickForceTier":{"m_CurrentTierIndex":1})", R"("KickForceTier":{"m_CurrentTierIndex":[1]})",
+         "CommonData.KickForceTier.m_CurrentTierIndex"},
+        {R"("SessionTotalTime":83)", R"("SessionTotalTime":null,"SessionTotalTime":83)", "Statistic.SessionTotalTime"},
+    };
+    for (const auto& [from, to, field] : cases) {
+        SCOPED_TRACE(to);
+        LaunchOn(SaveWith(from, to));
+        const std::string_view damaged = field;
+        EXPECT_EQ(Common().Level(), damaged == "CommonData.m_Level" ? 0 : 1);
+        EXPECT_EQ(Common().Coins(), damaged == "CommonData.m_Coins" ? 0 : 109);
+        EXPECT_EQ(Common().KickForceTier()->GetCurrentTierIndex(false),
+                  damaged.ends_with("m_CurrentTierIndex") ? 0 : 1);
+        EXPECT_EQ(Common().RunSpeedTier()->GetCurrentTierIndex(false), 1);
+        EXPECT_THAT(WarningsOf(field), SizeIs(1));
+    }
+
+    Quit();
+    File::Replace(SavePath(), "\xEF\xBB\xBF" + m_Save);
+    Play("wait:MainMenuScreen");
+    EXPECT_EQ(Common().Coins(), 109) << "a byte-order mark is no damage";
+}
+
+TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
+    Play("wait:MainMenuScreen");
+    Quit();
+    const std::filesystem::path path = Folder() / "preferences.json";
+    const std::string stored = File::Read(path).value();
+    ASSERT_THAT(stored, StartsWith("{\""));
+    const std::string damaged = R"({"broken":{"int":0.5},)" + stored.substr(1);
+    File::Replace(path, damaged);
+
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable-1")));
+    EXPECT_EQ(File::Read(path.string() + ".unreadable-1"), damaged);
+    EXPECT_THAT(WarningsOf("\"broken\""), SizeIs(1));
+    const Json before = Json::Parse(stored);
+    for (const Json& entry : before.Members())
+        EXPECT_TRUE(Preferences::HasKey(entry.Key())) << entry.Key();
+    EXPECT_FALSE(Preferences::HasKey("broken"));
+}
+
+TEST_F(DamagedSave, JunkLinesStartQuicklyAndAreCountedRatherThanEachNamed) {
+    std::string text = m_Save;
+    const int lines = Amount(60'000, 1'300'000);
+    for (int i = 0; i < lines; ++i) {
+        // Lines without a key, of unknown keys, and of a known key again.
+        constexpr const char* kJunk[] = {"junk line {} without a key, as a padded file holds",
+                                         "Junk{};1@{{\"m_Coins\":1000000}}", "CommonData;1@{{\"m_Coins\":{}}}"};
+        text += fmt::format(fmt::runtime(kJunk[i % 3]), i) + '\n';
+    }
+    const auto start = std::chrono::steady_clock::now();
+    LaunchOn(text);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    RecordProperty("seconds", fmt::format("{:.2f}", took.count()));
+    RecordProperty("megabytes", fmt::format("{:.1f}", text.size() / 1e6));
+
+    EXPECT_EQ(Common().Coins(), 109);
+    EXPECT_THAT(Game().Warnings(), SizeIs(Lt(20)));
+    EXPECT_THAT(WarningsOf(fmt::format("{} more saved lines are left out", lines - 5)), SizeIs(1));
+    EXPECT_LT(took.count(), Amount(10, 30));
 }
 
 } // namespace

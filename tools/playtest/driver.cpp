@@ -159,6 +159,8 @@ std::string Driver::Summary() const {
 void Driver::OnLog(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error)
         m_Errors.emplace_back(line);
+    if (level == LogLevel::Warning)
+        m_Warnings.emplace_back(line);
     if (m_Options.EchoLog)
         std::cerr << EnumName(level) << ": " << line << '\n';
 }

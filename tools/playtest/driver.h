@@ -79,6 +79,8 @@ public:
     /// The error lines of the log. Taking them marks them as expected.
     const std::vector<std::string>& Errors() const { return m_Errors; }
     std::vector<std::string> TakeErrors() { return std::exchange(m_Errors, {}); }
+    /// The warning lines of the log.
+    const std::vector<std::string>& Warnings() const { return m_Warnings; }
 
     const Options& GetOptions() const { return m_Options; }
     double FrameTime() const { return 1.0 / m_Options.FramesPerSecond; }
@@ -93,6 +95,7 @@ private:
 
     Options m_Options;
     std::vector<std::string> m_Errors;
+    std::vector<std::string> m_Warnings;
     Engine::LogSink m_Sink;
     std::optional<App::Launch> m_Launch;
     bool m_Started = false;

@@ -63,7 +63,7 @@ void DataManager::LoadData(std::string_view data) {
     LoadData(modules);
 }
 
-void DataManager::LoadData(const ModuleTexts& data) {
+void DataManager::LoadData(const ModuleTexts& data, const UnreadableField& unreadable) {
     Initialize();
     if (data.empty())
         ClearModules();
@@ -73,12 +73,17 @@ void DataManager::LoadData(const ModuleTexts& data) {
             throw std::runtime_error(fmt::format("Missing loader module ID: {} with data {}", id, text));
         loader->SetSimpleData(text);
     }
-    LoadDataInternal(CompressedModules());
+    LoadDataInternal(CompressedModules(), unreadable);
 }
 
 void DataManager::ClearModules() {
     for (const Entry& entry : m_Loaders)
         entry.Loader->SetStored(0, "");
+}
+
+bool DataManager::HasLoader(const std::string& id) {
+    Initialize();
+    return FindLoader(id) != nullptr;
 }
 
 std::vector<std::string> DataManager::GetLines(std::string_view str, bool removeEmptyLines) {
@@ -124,10 +129,16 @@ ModuleTexts DataManager::GetModulesData() const {
     return modules;
 }
 
-void DataManager::LoadDataInternal(bool compressed) {
+void DataManager::LoadDataInternal(bool compressed, const UnreadableField& unreadable) {
     m_DataModules.clear();
     for (const Entry& entry : m_Loaders) {
-        const Ref<DataModule> module = entry.Loader->Load(compressed);
+        UnreadableField inModule;
+        if (unreadable) {
+            inModule = [&](std::string_view field, std::string_view problem) {
+                unreadable(fmt::format("{}.{}", entry.Id, field), problem);
+            };
+        }
+        const Ref<DataModule> module = entry.Loader->Load(compressed, inModule);
         if (!m_DataModules.emplace(ClassOf(*module), module).second)
             throw std::logic_error(fmt::format("Each DataModule can exist only once!!! {} Check your data loader {}",
                                                FullTypeName(ClassOf(*module)), FullTypeName(ClassOf(*entry.Loader))));

@@ -35,11 +35,14 @@ public:
     bool Save(ModuleTexts& data, bool force);
 
     /// Replaces every module. One that `data` lacks is built from what its loader last stored, unless `data` is empty:
-    /// then all start anew. Throws for anything that cannot be read.
+    /// then all start anew. Throws for anything that cannot be read, except, with `unreadable` set, a field: that keeps
+    /// its default and is passed there as "<module ID>.<field>".
     void LoadData(std::string_view data);
-    void LoadData(const ModuleTexts& data);
+    void LoadData(const ModuleTexts& data, const Engine::UnreadableField& unreadable = {});
     /// Forgets what is stored, so that the next load makes every module new.
     void ClearModules();
+    /// Whether a loader is registered under that ID. Registers the loaders first.
+    bool HasLoader(const std::string& id);
 
     /// Splits at CR LF, CR and LF. A blank text has no lines.
     static std::vector<std::string> GetLines(std::string_view str, bool removeEmptyLines);
@@ -59,7 +62,7 @@ private:
     DataModuleLoader* FindLoader(const std::string& id) const;
     bool SaveInternal(bool force, bool compressed);
     ModuleTexts GetModulesData() const;
-    void LoadDataInternal(bool compressed);
+    void LoadDataInternal(bool compressed, const Engine::UnreadableField& unreadable);
 
     std::vector<Entry> m_Loaders;
     std::unordered_map<std::type_index, Engine::Ref<DataModule>> m_DataModules;

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -27,6 +28,9 @@ void DataModuleLoader::SetSimpleData(std::string_view data) {
     const std::string_view rest = data.substr(end - data.data());
     if (error != std::errc() || !rest.starts_with(DataSeparator))
         throw FormatError(fmt::format("A module's text must start with its version and '@': {:.40}", data));
+    // Only a damaged text looks like this: a module that was never stored has no text.
+    if (version == 0 && rest.size() > 1)
+        throw FormatError(fmt::format("A module's text has version 0: {:.40}", data));
     SetStored(version, std::string(rest.substr(1)));
 }
 
@@ -35,17 +39,30 @@ void DataModuleLoader::SetStored(int version, std::string data) {
     m_Data = std::move(data);
 }
 
-Ref<DataModule> DataModuleLoader::Load(bool compressed) {
+Ref<DataModule> DataModuleLoader::Load(bool compressed, const UnreadableField& unreadable) {
     if (m_Version == 0)
         SetStored(1, "");
 
     std::shared_ptr<DataModule> module = GetDataModule(m_Version);
     if (!module)
         throw std::runtime_error(fmt::format("Missing DataModule for version {}", m_Version));
-    if (!m_Data.empty())
-        FromJson(compressed ? ZipHelper::Decompress(m_Data) : m_Data, *module);
+    bool readInFull = true;
+    if (!m_Data.empty()) {
+        const std::string json = compressed ? ZipHelper::Decompress(m_Data) : m_Data;
+        if (unreadable) {
+            FromJson(json, *module, [&](std::string_view field, std::string_view problem) {
+                readInFull = false;
+                unreadable(field, problem);
+            });
+        } else {
+            FromJson(json, *module);
+        }
+    }
 
     m_Current = Migrate(std::move(module), m_Version);
+    // So that the next save replaces the text that it could not read.
+    if (!readInFull)
+        m_Current.Module->MarkAsDirty();
     return m_Current.Module;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/field_list.h"
 #include "framework/userdata/data_module.h"
 
 #include <memory>
@@ -27,14 +28,15 @@ public:
     /// A new module of that version, or null for an unknown one. Versions count from 1 without gaps.
     virtual std::shared_ptr<DataModule> GetDataModule(int version) const = 0;
 
-    /// "<version>@<text>". Setting a malformed one throws.
+    /// "<version>@<text>". Setting a malformed one throws, and so does a text under version 0, which nothing writes.
     std::string GetSimpleData() const;
     void SetSimpleData(std::string_view data);
     /// Version 0 means that nothing is stored.
     void SetStored(int version, std::string data);
 
-    /// Builds the module from what is stored, in the newest version.
-    Engine::Ref<DataModule> Load(bool compressed);
+    /// Builds the module from what is stored, in the newest version. With `unreadable` set, a field that cannot be
+    /// read keeps its default and is passed there; otherwise it fails the load.
+    Engine::Ref<DataModule> Load(bool compressed, const Engine::UnreadableField& unreadable = {});
     /// Takes the module's text anew if it is dirty or `force` is set, and says whether it did.
     bool Save(bool force, bool compressed);
     VersionedModule Migrate(std::shared_ptr<DataModule> oldData, int version) const;

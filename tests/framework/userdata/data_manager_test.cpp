@@ -7,7 +7,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Quenwick::User::DataModules;
@@ -100,9 +102,25 @@ TEST_F(DataModules, UnreadableTextIsRefusedWithItsReason) {
         {"Purse#1", "'@'"},
         {"Purse#1x@{}", "'@'"},
         {"Purse#99999999999@{}", "'@'"},
+        {"Purse#0@{\"Pounds\":7}", "version 0"},
     };
     for (const auto& [text, reason] : cases)
         EXPECT_THAT([&] { m_Registry->LoadData(text); }, ThrowsMessage<std::exception>(HasSubstr(reason)));
+}
+
+TEST_F(DataModules, AFieldThatCannotBeReadKeepsItsDefaultAndIsNamedWithItsModule) {
+    std::vector<std::string> unreadable;
+    m_Registry->LoadData({{"Purse", R"(1@{"Pounds":"many"})"}}, [&](std::string_view field, std::string_view problem) {
+        unreadable.push_back(fmt::format("{}: {}", field, problem));
+    });
+    EXPECT_THAT(unreadable, ElementsAre("Purse.Pounds: expected a whole number"));
+    EXPECT_EQ(m_Registry->Get<Purse::InPence>()->Pence, 100);
+    EXPECT_TRUE(m_Registry->Save(m_Text, false)) << "the module is written again without the damage";
+    EXPECT_EQ(m_Text, "Purse#2@{\"Pence\":100}\n");
+
+    EXPECT_THROW(m_Registry->LoadData({{"Purse", R"(1@{"Pounds":"many"})"}}), JsonError);
+    m_Registry->LoadData("Purse#0@");
+    EXPECT_EQ(m_Registry->Get<Purse::InPence>()->Pence, 100) << "version 0 without a text was never stored";
 }
 
 TEST_F(DataModules, LoadersMustDifferInIdClassAndModule) {

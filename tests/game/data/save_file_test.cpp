@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 using namespace Engine;
 using namespace Quenwick::User::DataModules;
@@ -81,20 +82,24 @@ TEST_F(SaveFile, IsWrittenOnlyAfterAChangeOrAFailedWrite) {
     EXPECT_EQ(Common().Coins(), 25);
 }
 
-TEST_F(SaveFile, ADamagedLineCostsOnlyItsOwnModuleAndTheFileIsKept) {
-    const char* const damagedLines[] = {
-        "no key",
-        "Hats;1@{}",
-        "Shop;2@{}",
-        "Shop;x@{}",
-        R"(Shop;1@{"IsPayer":true,)",
-        R"(Shop;1@{"IsPayer":true,"OngoingPendingPurchases":3})",
-        R"(CommonData;1@{"m_Coins":1})",
-        R"(MiniNotif;1@{"m_MiniNotifications":[{"ID":1},{"ID":1}]})",
-        R"(Quests;1@{"m_TimeToRefreshDaily":{"m_Ticks":{"m_V":"AAAA"}}})",
+TEST_F(SaveFile, DamageCostsOnlyWhatItTouchesAndTheFileIsKept) {
+    // A line that cannot be read costs its module; a field that cannot be read costs only itself.
+    const std::pair<const char*, bool> damagedLines[] = {
+        {"no key", false},
+        {"Hats;1@{}", false},
+        {"Shop;2@{}", false},
+        {"Shop;x@{}", false},
+        {R"(Shop;0@{"IsPayer":true})", false},
+        {R"(Shop;1@{"IsPayer":true,)", false},
+        {R"(Shop;1@[{"IsPayer":true}])", false},
+        {R"(Shop;1@{"IsPayer":true,"OngoingPendingPurchases":3})", true},
+        {R"(Shop;1@{"IsPayer":true,"OngoingPendingPurchases":[],"OngoingPendingPurchases":[]})", true},
+        {R"(CommonData;1@{"m_Coins":1})", false},
+        {R"(MiniNotif;1@{"m_MiniNotifications":[{"ID":1},{"ID":1}]})", false},
+        {R"(Quests;1@{"m_TimeToRefreshDaily":{"m_Ticks":{"m_V":"AAAA"}}})", false},
     };
     int copies = 0;
-    for (const char* damaged : damagedLines) {
+    for (const auto& [damaged, isPayer] : damagedLines) {
         SCOPED_TRACE(damaged);
         const std::string text =
             fmt::format("CommonData;1@{{\"m_Coins\":90}}\n{}\n\nStatistic;1@{{\"SessionCount\":4}}", damaged);
@@ -103,7 +108,7 @@ TEST_F(SaveFile, ADamagedLineCostsOnlyItsOwnModuleAndTheFileIsKept) {
 
         EXPECT_EQ(Common().Coins(), 90);
         EXPECT_EQ(Data().StatisticData->SessionCount, 4);
-        EXPECT_FALSE(Data().ShopUserData->IsPayer);
+        EXPECT_EQ(Data().ShopUserData->IsPayer, isPayer);
         const std::string copy = fmt::format("{}.unreadable-{}", SavePath().string(), ++copies);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(copy)));
         EXPECT_EQ(File::Read(copy), text);
@@ -111,6 +116,7 @@ TEST_F(SaveFile, ADamagedLineCostsOnlyItsOwnModuleAndTheFileIsKept) {
         m_User->Save();
         LoadUser();
         EXPECT_THAT(TakeErrors(), IsEmpty()) << "the damage is not written again";
+        EXPECT_EQ(Data().ShopUserData->IsPayer, isPayer);
     }
 }
 

@@ -68,7 +68,7 @@ Task<> FirebaseUserDataStorage::Load(Ref<IUserDataSave> userDataSave) {
     } catch (const std::exception& error) {
         LogWarning("The cloud's copy of the player's data cannot be read: {:.200}", error.what());
         // Otherwise a module that the save file lacks would keep the cloud's text.
-        userDataSave->Load(DataModules::ModuleTexts());
+        userDataSave->Load(DataModules::ModuleTexts(), {});
     }
     co_await m_UserDataLocalStorage->Load(userDataSave);
 }

@@ -27,8 +27,8 @@ void UserData::Load(std::string_view text) {
     Initialize();
 }
 
-void UserData::Load(const ModuleTexts& modules) {
-    m_DataModules->LoadData(modules);
+void UserData::Load(const ModuleTexts& modules, const Engine::UnreadableField& unreadable) {
+    m_DataModules->LoadData(modules, unreadable);
     Initialize();
 }
 

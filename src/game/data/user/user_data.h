@@ -28,7 +28,8 @@ protected:
 class UserData final : public Engine::Object, public IUserDataSave {
 public:
     void Load(std::string_view text) override;
-    void Load(const DataModules::ModuleTexts& modules) override;
+    void Load(const DataModules::ModuleTexts& modules, const Engine::UnreadableField& unreadable) override;
+    bool HasModule(const std::string& key) override { return m_DataModules->HasLoader(key); }
     bool Save(std::string& text, bool force) override { return m_DataModules->Save(text, force); }
     bool Save(DataModules::ModuleTexts& modules, bool force) override { return m_DataModules->Save(modules, force); }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/file.h"
-#include "engine/runtime/format_error.h"
 #include "game/data/user/local_storage.h"
 
 #include <fmt/format.h>
@@ -14,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -23,6 +23,9 @@ namespace Quenwick::User {
 namespace {
 
 constexpr char kKeySeparator = ';';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// As much of a line as a warning shows.
+constexpr std::size_t kShownLength = 24;
 
 std::filesystem::path FilePath() {
     return LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId);
@@ -47,60 +50,121 @@ bool KeepAside(std::filesystem::path (*keepAside)(const std::filesystem::path&),
 /// it can be, else `mayWrite` turns false.
 std::vector<std::string> ReadLines(bool& mayWrite) {
     try {
-        return DataManager::GetLines(File::Read(FilePath()).value_or(""), /*removeEmptyLines=*/true);
+        std::string text = File::Read(FilePath()).value_or("");
+        // An editor may have put one in front of the first key.
+        if (text.starts_with(kByteOrderMark))
+            text.erase(0, kByteOrderMark.size());
+        return DataManager::GetLines(text, /*removeEmptyLines=*/true);
     } catch (const std::system_error& error) {
         mayWrite = KeepAside(File::SetAside, "cannot be read", "moved", error.what());
         return {};
     }
 }
 
-/// Loads exactly these lines, or throws.
-void LoadLines(IUserDataSave& userDataSave, const std::vector<std::string>& lines) {
-    ModuleTexts modules;
-    for (const std::string& line : lines) {
-        const std::size_t separator = line.find(kKeySeparator);
-        if (separator == std::string::npos)
-            throw FormatError("A line has no key");
-        const std::string key = line.substr(0, separator);
-        if (std::ranges::count(modules, key, &ModuleText::Id) > 0)
-            throw FormatError("The key " + key + " is repeated");
-        modules.push_back({key, line.substr(separator + 1)});
-    }
-    userDataSave.Load(modules);
-}
+/// Loads what the lines of a save file hold, leaving out what cannot be read: a line without a known key, a second
+/// line of one key, a line that the registry refuses, and a field that cannot be read. Each is logged, a few of a kind.
+///
+/// Only the first line of each module is ever loaded, so that a file padded with junk still loads at once.
+class LenientLoad {
+public:
+    LenientLoad(IUserDataSave& userDataSave, LimitedWarnings& warnings)
+        : m_UserDataSave(userDataSave), m_Warnings(warnings) {}
 
-/// Loads every line that can be read along with the good lines before it.
-void Salvage(IUserDataSave& userDataSave, const std::vector<std::string>& lines) {
-    std::vector<std::string> kept;
-    const auto loadKept = [&] {
-        // A load leaves the text of an earlier attempt in the modules that it does not name, unless it names none.
-        LoadLines(userDataSave, {});
-        LoadLines(userDataSave, kept);
-    };
-    for (const std::string& line : lines) {
-        kept.push_back(line);
-        try {
-            loadKept();
-        } catch (const std::exception& error) {
-            LogWarning("The saved line \"{:.24}\" is left out: {:.200}", line, error.what());
-            kept.pop_back();
+    /// Whether anything was left out.
+    bool Run(const std::vector<std::string>& lines) {
+        const ModuleTexts modules = Split(lines);
+        bool loaded = false;
+        if (!m_LeftOut) {
+            try {
+                Load(modules);
+                loaded = true;
+            } catch (const std::exception&) {
+                // Which line is at fault, only the lines one by one can tell.
+            }
         }
+        if (!loaded)
+            Salvage(modules);
+
+        for (const auto& [field, problem] : m_Unreadable) {
+            m_Warnings.Warn("saved fields keep their defaults",
+                            "The saved field {} cannot be read and keeps its default: {:.200}", field, problem);
+        }
+        return m_LeftOut || !m_Unreadable.empty();
     }
-    loadKept();
-}
+
+private:
+    ModuleTexts Split(const std::vector<std::string>& lines) {
+        ModuleTexts modules;
+        for (const std::string& line : lines) {
+            const std::size_t separator = line.find(kKeySeparator);
+            if (separator == std::string::npos) {
+                LeaveOut(line, "it has no key");
+                continue;
+            }
+            std::string key = line.substr(0, separator);
+            if (!m_UserDataSave.HasModule(key)) {
+                LeaveOut(line, "no module has its key");
+                continue;
+            }
+            if (std::ranges::count(modules, key, &ModuleText::Id) > 0) {
+                LeaveOut(line, "an earlier line has its key");
+                continue;
+            }
+            modules.push_back({std::move(key), line.substr(separator + 1)});
+        }
+        return modules;
+    }
+
+    /// Adds the modules one at a time to those that load.
+    void Salvage(const ModuleTexts& modules) {
+        // A failed load leaves its texts in the modules that the next one does not name.
+        m_UserDataSave.Load(ModuleTexts(), {});
+        ModuleTexts kept;
+        for (const ModuleText& module : modules) {
+            ModuleTexts tried = kept;
+            tried.push_back(module);
+            try {
+                Load(tried);
+                kept = std::move(tried);
+            } catch (const std::exception& error) {
+                LeaveOut(module.Id + kKeySeparator + module.Text.substr(0, kShownLength), error.what());
+                // Takes the refused text out of its module again.
+                tried.back().Text = fmt::format("0{}", DataModuleLoader::DataSeparator);
+                Load(tried);
+            }
+        }
+        Load(kept);
+    }
+
+    void Load(const ModuleTexts& modules) {
+        m_Unreadable.clear();
+        m_UserDataSave.Load(modules, [this](std::string_view field, std::string_view problem) {
+            m_Unreadable.emplace_back(field, problem);
+        });
+    }
+
+    void LeaveOut(std::string_view line, std::string_view problem) {
+        m_LeftOut = true;
+        m_Warnings.Warn("saved lines are left out", "The saved line \"{:.{}}\" is left out: {:.200}", line,
+                        kShownLength, problem);
+    }
+
+    IUserDataSave& m_UserDataSave;
+    LimitedWarnings& m_Warnings;
+    bool m_LeftOut = false;
+    /// The fields of the last load that could not be read, and why.
+    std::vector<std::pair<std::string, std::string>> m_Unreadable;
+};
 
 } // namespace
 
 Task<> UserDataLocalStorage::Load(Ref<IUserDataSave> userDataSave) {
     const std::vector<std::string> lines = ReadLines(m_MayWrite);
-    try {
-        LoadLines(*userDataSave, lines);
-    } catch (const std::exception& error) {
-        if (lines.empty())
-            throw;
-        m_MayWrite = KeepAside(File::CopyAside, "cannot be read in full", "copied", error.what());
-        Salvage(*userDataSave, lines);
-    }
+    LimitedWarnings warnings;
+    const bool damaged = LenientLoad(*userDataSave, warnings).Run(lines);
+    warnings.Flush();
+    if (damaged)
+        m_MayWrite = KeepAside(File::CopyAside, "cannot be read in full", "copied", "what is left out is named above");
     co_return;
 }
 

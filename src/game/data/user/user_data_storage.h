@@ -14,7 +14,9 @@ public:
     virtual ~IUserDataSave() = default;
 
     virtual void Load(std::string_view text) = 0;
-    virtual void Load(const DataModules::ModuleTexts& modules) = 0;
+    /// With `unreadable` set, a field that cannot be read keeps its default and is passed there.
+    virtual void Load(const DataModules::ModuleTexts& modules, const Engine::UnreadableField& unreadable) = 0;
+    virtual bool HasModule(const std::string& key) = 0;
     virtual bool Save(std::string& text, bool force) = 0;
     virtual bool Save(DataModules::ModuleTexts& modules, bool force) = 0;
 };
