@@ -194,7 +194,7 @@ TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
 
 TEST_F(DamagedSave, JunkLinesStartQuicklyAndAreCountedRatherThanEachNamed) {
     std::string text = m_Save;
-    const int lines = Amount(60'000, 1'300'000);
+    const int lines = Amount(60'000, 1'350'000);
     for (int i = 0; i < lines; ++i) {
         // Lines without a key, of unknown keys, and of a known key again.
         constexpr const char* kJunk[] = {"junk line {} without a key, as a padded file holds",
@@ -208,8 +208,9 @@ TEST_F(DamagedSave, JunkLinesStartQuicklyAndAreCountedRatherThanEachNamed) {
     RecordProperty("megabytes", fmt::format("{:.1f}", text.size() / 1e6));
 
     EXPECT_EQ(Common().Coins(), 109);
-    EXPECT_THAT(Game().Warnings(), SizeIs(Lt(20)));
-    EXPECT_THAT(WarningsOf(fmt::format("{} more saved lines are left out", lines - 5)), SizeIs(1));
+    EXPECT_THAT(Game().Warnings(), SizeIs(Lt(30)));
+    for (const char* kind : {"have no key", "have an unknown key", "repeat a key"})
+        EXPECT_THAT(WarningsOf(fmt::format("{} more saved lines {}", lines / 3 - 5, kind)), SizeIs(1));
     EXPECT_LT(took.count(), Amount(10, 30));
 }
 

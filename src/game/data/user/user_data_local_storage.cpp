@@ -98,16 +98,16 @@ private:
         for (const std::string& line : lines) {
             const std::size_t separator = line.find(kKeySeparator);
             if (separator == std::string::npos) {
-                LeaveOut(line, "it has no key");
+                LeaveOut("saved lines have no key", line, "it has no key");
                 continue;
             }
             std::string key = line.substr(0, separator);
             if (!m_UserDataSave.HasModule(key)) {
-                LeaveOut(line, "no module has its key");
+                LeaveOut("saved lines have an unknown key", line, "no module has its key");
                 continue;
             }
             if (std::ranges::count(modules, key, &ModuleText::Id) > 0) {
-                LeaveOut(line, "an earlier line has its key");
+                LeaveOut("saved lines repeat a key", line, "an earlier line has its key");
                 continue;
             }
             modules.push_back({std::move(key), line.substr(separator + 1)});
@@ -127,7 +127,8 @@ private:
                 Load(tried);
                 kept = std::move(tried);
             } catch (const std::exception& error) {
-                LeaveOut(module.Id + kKeySeparator + module.Text.substr(0, kShownLength), error.what());
+                LeaveOut("saved lines cannot be read", module.Id + kKeySeparator + module.Text.substr(0, kShownLength),
+                         error.what());
                 // Takes the refused text out of its module again.
                 tried.back().Text = fmt::format("0{}", DataModuleLoader::DataSeparator);
                 Load(tried);
@@ -143,10 +144,9 @@ private:
         });
     }
 
-    void LeaveOut(std::string_view line, std::string_view problem) {
+    void LeaveOut(std::string_view kind, std::string_view line, std::string_view problem) {
         m_LeftOut = true;
-        m_Warnings.Warn("saved lines are left out", "The saved line \"{:.{}}\" is left out: {:.200}", line,
-                        kShownLength, problem);
+        m_Warnings.Warn(kind, "The saved line \"{:.{}}\" is left out: {:.200}", line, kShownLength, problem);
     }
 
     IUserDataSave& m_UserDataSave;
