@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/display.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kDefaultSamples = 4;
 constexpr int kShortestSide = 200;
-constexpr int kLongestSide = 8192;
 
 App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
     App::LaunchOptions options{.Output = App::Output::Desktop, .Screen = {.Samples = kDefaultSamples}};
@@ -22,7 +22,7 @@ App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
         ->option_text("WxH")
         ->delimiter('x')
         ->expected(2)
-        ->check(CLI::Range(kShortestSide, kLongestSide));
+        ->check(CLI::Range(kShortestSide, Engine::kLongestDrawnSide));
     command.add_option("--msaa", options.Screen.Samples, "Samples per pixel: 0 (fastest), 2, 4 (default), 8 or 16")
         ->option_text("N")
         ->check(CLI::IsMember({0, 1, 2, 4, 8, 16}));

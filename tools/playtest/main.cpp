@@ -1,4 +1,5 @@
 #include "engine/core/task.h"
+#include "engine/platform/display.h"
 #include "playtest/driver.h"
 #include "playtest/steps.h"
 
@@ -32,7 +33,7 @@ Script ReadScript(CLI::App& command, int argc, char** argv) {
     command.add_option("--size", size, "The screen's size")
         ->option_text("WxH")
         ->delimiter('x')
-        ->check(CLI::Range(200, 8192));
+        ->check(CLI::Range(200, Engine::kLongestDrawnSide));
     command.add_option("--fps", script.Options.FramesPerSecond, "Frames a virtual second")->check(CLI::Range(10, 1000));
     command.add_option("--now", now, "The virtual date at the start")->capture_default_str();
     command.add_option("STEP", script.Steps)->required();

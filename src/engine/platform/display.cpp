@@ -65,7 +65,8 @@ PixelRect Display::Viewport() {
 
 float Display::PixelScale() {
     const Vector2 ratio = Vector2(DrawableSize()) / Size();
-    return std::min(ratio.x, ratio.y);
+    const float largest = static_cast<float>(kLongestDrawnSide) / std::max(Size().x, Size().y);
+    return std::min({ratio.x, ratio.y, largest});
 }
 
 Vector2 Display::DrawableToScreen(Vector2 point) {

@@ -17,6 +17,11 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// The longest side of a picture that the game draws, whether the screen was given that size at launch or a window
+/// was resized beyond it. Drivers take textures and buffers of this size, and the buffers of a larger picture would
+/// cost gigabytes.
+inline constexpr int kLongestDrawnSide = 8192;
+
 struct DisplaySettings {
     int Width = 540;
     int Height = 960;
@@ -45,9 +50,10 @@ void SetVSyncCount(int count);
 /// True while a window's GL context is current. Nothing may call GL otherwise.
 bool CanDraw();
 Vector2Int DrawableSize();
-/// The largest rectangle of the screen's shape that fits the drawable.
+/// The largest rectangle of the screen's shape that fits the drawable, with no side beyond `kLongestDrawnSide`,
+/// centred in the drawable.
 PixelRect Viewport();
-/// Real pixels per screen pixel.
+/// Real pixels per screen pixel, within the viewport.
 float PixelScale();
 Vector2 DrawableToScreen(Vector2 point);
 

@@ -9,11 +9,13 @@ namespace {
 
 using DisplayTest = Testing::EngineTest;
 
-TEST_F(DisplayTest, AResizedWindowShowsTheSameScreenCentred) {
+TEST_F(DisplayTest, AResizedWindowShowsTheSameScreenCentredAndNoLargerThanTheLimit) {
     const std::pair<Vector2Int, PixelRect> cases[] = {
         {{540, 960}, {0, 0, 540, 960}},
         {{2000, 1920}, {460, 0, 1080, 1920}},
         {{270, 1000}, {0, 260, 270, 480}},
+        {{16000, 16000}, {5696, 3904, 4608, kLongestDrawnSide}},
+        {{30000, 9000}, {12696, 404, 4608, kLongestDrawnSide}},
     };
     for (const auto& [drawable, viewport] : cases) {
         Display::SetDrawableSize(drawable);
