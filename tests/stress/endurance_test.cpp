@@ -4,12 +4,10 @@
 #include "engine/scene/scene.h"
 #include "game/gameplay/run/gameplay_director.h"
 #include "stress/stress_test.h"
+#include "support/heap.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
-#include <cstddef>
 #include <string>
 
 using namespace Engine;
@@ -19,15 +17,6 @@ namespace {
 
 constexpr int kFirstEndlessLevel = 5;
 constexpr const char* kOneCharacterOfEachTheme[] = {"Surfer", "Ninja", "Kid"};
-
-double HeapMegabytes() {
-#if __has_feature(address_sanitizer)
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-#else
-    const std::size_t bytes = mallinfo2().uordblks + mallinfo2().hblkhd;
-#endif
-    return static_cast<double>(bytes) / 1e6;
-}
 
 class Endurance : public StressTest {
 protected:

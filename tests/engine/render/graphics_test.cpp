@@ -5,6 +5,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/textures/sprite.h"
 #include "support/drawing_test.h"
+#include "support/heap.h"
 
 #include <fmt/format.h>
 
@@ -196,6 +197,21 @@ TEST_F(OverlayTest, OrderAndClipHoldInAResizedWindow) {
     EXPECT_THAT(picture.At(49, 99), IsColor("#F00"));
     EXPECT_THAT(picture.At(50, 99), IsColor("#00F"));
     EXPECT_THAT(picture.At(49, 100), IsColor("#00F"));
+}
+
+TEST_F(OverlayTest, AWindowResizedAndBackHoldsNoMoreMemoryThanBefore) {
+    // For a window twice as large, the driver's copy of it takes 21 MB.
+    const auto drawing = std::make_shared<VectorTexture>(
+        R"(<svg width="1000" height="1000"><rect width="1000" height="1000" fill="#00F"/></svg>)", 1000, 1000);
+    Cover(0, {.Picture = drawing.get()}, kWhite);
+    EXPECT_THAT(Picture().At(5, 5), IsColor("#00F"));
+
+    const double before = Testing::HeapMegabytes();
+    for (const Vector2Int& size : {Vector2Int(1080, 1920), Vector2Int(540, 960)}) {
+        Display::SetDrawableSize(size);
+        EXPECT_THAT(Picture().At(5, 5), IsColor("#00F"));
+    }
+    EXPECT_LT(Testing::HeapMegabytes() - before, 4);
 }
 
 TEST_F(OverlayTest, AMarkCutsAHole) {

@@ -47,7 +47,7 @@ private:
     void Upload(const Texture& texture, float density);
     void UploadNewPatches(const CoverageTexture& texture);
 
-    TextureHandle m_Name;
+    std::optional<TextureHandle> m_Name{std::in_place}; ///< Always there; replaced by a new upload.
     std::optional<Framebuffer> m_Target;
     // What has been uploaded; empty at first.
     std::optional<float> m_Density;
