@@ -29,6 +29,8 @@ constexpr int kTitleBarAllowance = 48;
 constexpr int kSmallestWindowDivisor = 4;
 
 constexpr int kMiB = 1024 * 1024;
+/// About half a second: dragging a window's edge resizes it in every frame.
+constexpr int kFramesForASizeToSettle = 30;
 
 /// A software renderer allocates and frees large blocks in every frame. If the heap hands them back to the system
 /// each time, page faults make frames up to four times slower.
@@ -124,6 +126,13 @@ public:
         if (std::exchange(m_VSyncCount, vSyncCount) != vSyncCount)
             SDL_GL_SetSwapInterval(vSyncCount);
         SDL_GL_SwapWindow(m_Window.get());
+        // The heap keeps what is freed for the frames to come (see `KeepFreedMemory`), but the pictures and drawings
+        // of the window's old size are not drawn again at its new one. Once the size has settled, that goes back.
+        if (m_FramesUntilSettled > 0) {
+            --m_FramesUntilSettled;
+            if (m_FramesUntilSettled == 0)
+                malloc_trim(0);
+        }
     }
 
     int RefreshRate() const {
@@ -164,16 +173,20 @@ private:
             LogWarning("Cannot read the window's icon {}: {}", file.string(), SDL_GetError());
     }
 
-    void MeasureDrawable() {
+    /// True if the size has changed.
+    bool MeasureDrawable() {
         Vector2Int size;
         SDL_GL_GetDrawableSize(m_Window.get(), &size.x, &size.y);
+        const Vector2Int before = Display::DrawableSize();
         Display::SetDrawableSize(size);
+        return Display::DrawableSize() != before;
     }
 
     void HandleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            MeasureDrawable();
+            if (MeasureDrawable())
+                m_FramesUntilSettled = kFramesForASizeToSettle;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -197,6 +210,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> m_Window;
     Owned<void, SDL_GL_DeleteContext> m_Context;
     int m_VSyncCount = -1;
+    int m_FramesUntilSettled = 0;
 };
 
 Window::Window(const WindowOptions& options) {
