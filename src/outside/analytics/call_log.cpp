@@ -27,7 +27,8 @@ void CallLog::Write(std::string_view call, std::initializer_list<std::pair<const
         if (std::filesystem::file_size(Path()) > kMostBytes)
             DropOlderHalf();
     } catch (const std::system_error& error) {
-        LogWarning("The {} log cannot be written: {}", m_Name, error.what());
+        m_Warnings.Warn("failed writes of the " + m_Name + " log", "The {} log cannot be written: {}", m_Name,
+                        error.what());
     }
 }
 

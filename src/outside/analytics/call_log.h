@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/serialization/json.h"
 
 #include <cstddef>
@@ -12,7 +13,8 @@
 namespace Outside {
 
 /// The calls that a service has received, as one JSON object a line in "Analytics/<name>.jsonl" of the data folder.
-/// When the file outgrows its limit, its older half is dropped. Trouble with it is only a warning.
+/// When the file outgrows its limit, its older half is dropped. Trouble with it is only a warning, and a full disk
+/// gives only a few.
 class CallLog {
 public:
     static constexpr std::size_t kMostBytes = 512 * 1024;
@@ -28,6 +30,7 @@ private:
     void DropOlderHalf() const;
 
     std::string m_Name;
+    mutable Engine::LimitedWarnings m_Warnings;
 };
 
 } // namespace Outside

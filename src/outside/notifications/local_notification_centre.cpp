@@ -81,7 +81,8 @@ void LocalNotificationCentre::Save() const {
     try {
         File::Replace(SchedulePath(), stored.Dump() + "\n");
     } catch (const std::system_error& error) {
-        LogWarning("The notification schedule cannot be written: {}", error.what());
+        m_Warnings.Warn("failed writes of the notification schedule", "The notification schedule cannot be written: {}",
+                        error.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/serialization/json.h"
 #include "outside/notifications/notification_centre.h"
 
@@ -27,7 +28,8 @@ private:
 
     Engine::Json m_Channels = Engine::Json::MakeObject();
     Engine::Json m_Scheduled = Engine::Json::MakeArray();
-    bool m_MayWrite = true; ///< False while an unreadable file lies in the way.
+    bool m_MayWrite = true;                     ///< False while an unreadable file lies in the way.
+    mutable Engine::LimitedWarnings m_Warnings; ///< A full disk fails every write.
 };
 
 } // namespace Outside

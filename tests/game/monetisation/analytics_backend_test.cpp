@@ -84,10 +84,18 @@ TEST_F(AnalyticsBackends, AFullLogKeepsItsNewestLinesWhole) {
     EXPECT_EQ(kept.back().At("number").AsInteger(), count);
 }
 
-TEST_F(AnalyticsBackends, ALogThatCannotBeWrittenOnlyWarns) {
+TEST_F(AnalyticsBackends, ALogThatCannotBeWrittenOnlyWarnsAFewTimesAndThenCounts) {
     File::Replace(Folder() / "Analytics", "a file in the folder's place");
     m_Both.SendEvent("lost", nullptr);
     EXPECT_THAT(TakeLog(LogLevel::Warning), SizeIs(2));
+
+    {
+        const CallLog log("Busy");
+        for (int write = 0; write < 100; ++write)
+            log.Write("lost");
+        EXPECT_THAT(TakeLog(LogLevel::Warning), SizeIs(5));
+    }
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre("95 more failed writes of the Busy log"));
 }
 
 } // namespace
