@@ -26,7 +26,7 @@ public:
 
     /// Any descendant. A miss gives a false reference and is not logged.
     virtual Engine::Ref<ISettingObject> GetSubChild(const Engine::Guid& guid) const = 0;
-    /// Adds every descendant. Throws for a GUID that the index already has.
+    /// Adds every descendant that has a GUID. Throws for a GUID that the index already has.
     virtual void RegisterSubChild(SettingIndex& subChildren) const = 0;
 };
 

@@ -102,9 +102,12 @@ void BaseSettingsCollection::SetSettings(const SettingList& settingObjects) {
 
 void BaseSettingsCollection::RegisterSubChild(SettingIndex& subChildren) const {
     for (const auto& child : m_Children) {
-        if (const auto [earlier, isNew] = subChildren.emplace(child->GetGuid(), child); !isNew)
-            throw AssetError(
-                fmt::format("{}/{} has the same ID as {}", m_Path, child->GetName(), earlier->second->GetName()));
+        // A child whose ID did not decode has no GUID: nothing looks it up, and it shares an ID with no other.
+        if (const Guid guid = child->GetGuid(); !guid.IsEmpty()) {
+            if (const auto [earlier, isNew] = subChildren.emplace(guid, child); !isNew)
+                throw AssetError(
+                    fmt::format("{}/{} has the same ID as {}", m_Path, child->GetName(), earlier->second->GetName()));
+        }
         if (const auto collection = child.As<ISubChildCollection>())
             collection->RegisterSubChild(subChildren);
     }

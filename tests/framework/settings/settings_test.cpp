@@ -142,6 +142,16 @@ TEST_F(SettingsTree, AnIndexRefusesARepeatedId) {
                 ThrowsMessage<AssetError>(HasSubstr("Settings/Top/Pond/Eel")));
 }
 
+TEST_F(SettingsTree, AnIndexLeavesOutWhatHasNoIdSoThatTwoBrokenIdsDoNotStopTheLoad) {
+    AddPark("true", "Eel!");
+    AddSettings("Settings/Top/Pond", "Pen", "Pond!", R"(, "K": ["Eel"])");
+    BaseSettingsManager::LoadSetting(0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Base64"), "Pond has broken Guid!!!", HasSubstr("Base64"),
+                                          "Eel has broken Guid!!!"));
+    EXPECT_EQ(BaseSettingsManager::Get<Pen>()->GetChildCount(), 1);
+    EXPECT_FALSE(BaseSettingsManager::Get<Park>().As<ISubChildCollection>()->GetSubChild(Guid()));
+}
+
 TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedAndItsAssetStaysWithoutAGuid) {
     const std::pair<const char*, const char*> cases[] = {
         {"short", R"(Dog: "ID": The ID "short" has 5 characters instead of 22)"},
