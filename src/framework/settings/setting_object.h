@@ -62,7 +62,7 @@ public:
     void OnAfterDeserialize() override;
 
 private:
-    /// The store enables an asset as soon as it has read it.
+    /// Reports an ID that did not decode, once. An asset is in use from the moment it is read, so each read ends here.
     void OnEnable();
 
     std::string m_ID;
