@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The game keeps its files in its folder and in the folders directly within it. What lies deeper, in a folder that a
+/// player chose, is somebody else's.
+constexpr int kDeepestDraft = 1;
+
 /// The most that a read takes. A save holds kilobytes, and the largest asset, a piece of music, under a megabyte.
 constexpr std::size_t kLargestRead = std::size_t{64} << 20;
 
@@ -151,6 +155,8 @@ int RemoveDrafts(const fs::path& folder) {
     std::error_code stop;
     // What cannot be listed or removed stays: it is litter, and the files beside it are whole.
     for (fs::recursive_directory_iterator entry(folder, stop), end; !stop && entry != end; entry.increment(stop)) {
+        if (entry.depth() >= kDeepestDraft)
+            entry.disable_recursion_pending();
         std::error_code ignored;
         if (entry->is_regular_file(ignored) && std::regex_match(entry->path().filename().string(), draftName) &&
             fs::remove(entry->path(), ignored))

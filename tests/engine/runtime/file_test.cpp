@@ -38,13 +38,10 @@ TEST(File, ReadsOnlyARegularFileOfASaneSize) {
 TEST(File, RemovesTheDraftsOfWritesThatDidNotEnd) {
     const Testing::TemporaryFolder folder;
     const std::vector<std::string> drafts{"save.dat.123.tmp", "Notifications/Schedule.json.4.tmp"};
-    const std::vector<std::string> others{"save.dat",
-                                          "notes.tmp",
-                                          "save.tmp.dat",
-                                          "save.dat.12a.tmp",
-                                          "save.dat..tmp",
-                                          "save.dat.123.tmp.unreadable-1",
-                                          "Notifications/Schedule.json"};
+    const std::vector<std::string> others{"save.dat", "notes.tmp", "save.tmp.dat", "save.dat.12a.tmp", "save.dat..tmp",
+                                          "save.dat.123.tmp.unreadable-1", "Notifications/Schedule.json",
+                                          // The game writes no deeper: this is the player's own.
+                                          "Notifications/Old/Schedule.json.4.tmp"};
     for (const std::string& name : drafts)
         File::Replace(folder.Path() / name, "draft");
     for (const std::string& name : others)
