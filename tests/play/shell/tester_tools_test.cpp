@@ -4,6 +4,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "engine/serialization/field_list.h"
 #include "engine/text/debug_overlay.h"
@@ -330,13 +331,15 @@ TEST_F(TimeWarp, TheShiftGrowsByItsSpeedEachSecondAndTheSpeedStopsAtZero) {
     EXPECT_EQ(growthInTenSeconds(), 0);
 }
 
-TEST_F(TimeWarp, AnUnreadableRecordIsLoggedAndANewOneBegins) {
-    LocalStorage::Save(kWarpRecord, R"({"Enabled":true,"TimeShift":{"_ti)");
+TEST_F(TimeWarp, AnUnreadableRecordIsMovedAsideAndANewOneBegins) {
+    const std::string damaged = R"({"Enabled":true,"TimeShift":{"_ti)";
+    LocalStorage::Save(kWarpRecord, damaged);
     Relaunch();
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("time-warp record")));
 
     Play("debug:Timer_Shift_+1min");
     EXPECT_EQ(StoredSeconds(), 60);
+    EXPECT_EQ(File::Read(LocalStorage::GetFilePathFromId(kWarpRecord).string() + ".unreadable-1"), damaged);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/shell/debug/server_time_service_debug.h"
 
 #include "engine/core/log.h"
+#include "engine/runtime/file.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/serialization/codecs.h"
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 using namespace Engine;
@@ -42,7 +46,7 @@ void DebugService::ServerTimeServiceDebug::InitTimeWarp() {
     try {
         m_TimeWarp = LocalStorage::Load<TimeWarp>(DEBUG_TIME_WARP_DATA_KEY).value_or(TimeWarp());
     } catch (const std::exception& error) {
-        LogError("The time-warp record cannot be read, and a new one begins: {:.200}", error.what());
+        SetRecordAside(error.what());
     }
     if (m_TimeWarp.Enabled)
         EnableTimeWarp();
@@ -113,8 +117,21 @@ void DebugService::ServerTimeServiceDebug::CreateTimeDebugView() {
     m_TimeDebug->SetTimer(m_ServerTimeService);
 }
 
+void DebugService::ServerTimeServiceDebug::SetRecordAside(std::string_view problem) {
+    const std::filesystem::path path = LocalStorage::GetFilePathFromId(DEBUG_TIME_WARP_DATA_KEY);
+    try {
+        LogError("The time-warp record cannot be read and was moved to {}, and a new one begins: {:.200}",
+                 File::SetAside(path).string(), problem);
+    } catch (const std::system_error& error) {
+        m_MayWrite = false;
+        LogError("The time-warp record cannot be read, and a new one begins that is not stored: {:.200}; {}", problem,
+                 error.what());
+    }
+}
+
 void DebugService::ServerTimeServiceDebug::SaveRecord() const {
-    LocalStorage::Save(DEBUG_TIME_WARP_DATA_KEY, m_TimeWarp);
+    if (m_MayWrite)
+        LocalStorage::Save(DEBUG_TIME_WARP_DATA_KEY, m_TimeWarp);
 }
 
 } // namespace Orvalis::Game::Service

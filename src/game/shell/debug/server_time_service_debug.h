@@ -4,6 +4,7 @@
 #include "game/shell/debug/debug_service.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Orvalis::Game::Service {
 
@@ -28,7 +29,8 @@ public:
     ServerTimeServiceDebug(const Engine::Ref<Framework::Core::IContext>& context,
                            Engine::Ref<DebugService> debugService);
 
-    /// Loads the record and applies it. One that cannot be read is logged, and a new one begins.
+    /// Loads the record and applies it. One that cannot be read is moved aside and logged, and a new one begins; where
+    /// it cannot be moved, it is left as it is and the new one is not stored.
     void InitTimeWarp();
     void RegisterDebugKeys();
     /// Lets the shift grow, once in each second of game time.
@@ -44,6 +46,7 @@ private:
 
     void AddTimeWarpSpan(std::int64_t seconds);
     void CreateTimeDebugView();
+    void SetRecordAside(std::string_view problem);
     void SaveRecord() const;
 
     const Engine::Ref<DebugService> m_DebugService;
@@ -53,6 +56,7 @@ private:
     std::int64_t m_TimeWarpSeconds = 0; ///< Added to the shift for each second of game time.
     bool m_IsTimeBoost = false;
     float m_NextTimeBoostUpdate = 0;
+    bool m_MayWrite = true; ///< False while an unreadable record lies in the way.
 };
 
 } // namespace Orvalis::Game::Service
