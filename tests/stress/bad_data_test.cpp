@@ -214,4 +214,35 @@ TEST_F(DamagedSave, JunkLinesStartQuicklyAndAreCountedRatherThanEachNamed) {
     EXPECT_LT(took.count(), Amount(10, 30));
 }
 
+using LargeFile = StressTest;
+
+TEST_F(LargeFile, OfManyEntriesStartsQuickly) {
+    const int entries = Amount(60'000, 600'000);
+    const auto padded = [&](std::string_view before, std::string_view entry, std::string_view after) {
+        std::string text(before);
+        for (int i = 0; i < entries; ++i)
+            text += (i > 0 ? "," : "") + fmt::format(fmt::runtime(entry), i);
+        return text.append(after);
+    };
+    const struct {
+        const char* Path;
+        std::string Text;
+    } files[] = {
+        {"Notifications/Schedule.json", padded(R"({"channels":{)", R"("c{}":{{}})", R"(},"scheduled":[]})")},
+        {"preferences.json", padded("{", R"("p{}":{{"int":1}})", "}")},
+    };
+    for (const auto& [path, text] : files) {
+        SCOPED_TRACE(path);
+        Quit();
+        File::Replace(Folder() / path, text);
+        const auto start = std::chrono::steady_clock::now();
+        Play("wait:MainMenuScreen");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        RecordProperty(path, fmt::format("{:.2f} s", took.count()));
+        EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+        EXPECT_LT(took.count(), Amount(10, 30));
+        std::filesystem::remove(Folder() / path);
+    }
+}
+
 } // namespace

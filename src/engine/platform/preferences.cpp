@@ -76,7 +76,7 @@ public:
             return;
         Json json = Json::MakeObject();
         for (const auto& [key, value] : m_Values)
-            json.Set(key, WriteEntry(value));
+            json.Add(key, WriteEntry(value));
         RunLogged("The preferences were not saved", [&] {
             File::Replace(m_Path, json.Dump() + '\n');
             m_Unwritten = false;

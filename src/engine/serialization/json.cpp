@@ -8,6 +8,9 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace Engine {
@@ -41,9 +44,15 @@ struct LineCounter {
 
 Library ToLibrary(const Json& json) {
     if (json.IsObject()) {
+        // The library looks a key up member by member; so only a repeated key, which `Keep` lets in, is looked up.
         Library object = Library::object();
-        for (const Json& member : json.Members())
-            object[member.Key()] = ToLibrary(member);
+        std::unordered_set<std::string_view> keys;
+        for (const Json& member : json.Members()) {
+            if (keys.insert(member.Key()).second)
+                object.get_ref<Library::object_t&>().emplace_back(member.Key(), ToLibrary(member));
+            else
+                object[member.Key()] = ToLibrary(member);
+        }
         return object;
     }
     if (json.IsArray()) {
@@ -109,6 +118,7 @@ private:
 
     bool Open(Json container) {
         m_Open.push_back(Place(std::move(container)));
+        m_OpenKeys.emplace_back();
         if (m_Open.size() > kMaxDepth)
             m_Open.back().Fail("nested too deeply");
         return true;
@@ -117,6 +127,7 @@ private:
     bool CloseInnermost() {
         Json container = std::move(m_Open.back());
         m_Open.pop_back();
+        m_OpenKeys.pop_back();
         return Close(std::move(container));
     }
 
@@ -125,7 +136,8 @@ private:
             m_Result = std::move(value);
             return true;
         }
-        if (m_RepeatedKeys == RepeatedKeys::Refuse && m_Open.back().Find(value.m_Key))
+        if (m_RepeatedKeys == RepeatedKeys::Refuse && m_Open.back().IsObject() &&
+            !m_OpenKeys.back().insert(value.m_Key).second)
             value.Fail("repeated key");
         m_Open.back().m_Children.push_back(std::move(value));
         return true;
@@ -134,6 +146,8 @@ private:
     std::shared_ptr<const std::string> m_File;
     RepeatedKeys m_RepeatedKeys;
     std::vector<Json> m_Open;
+    /// The keys of each open object so far, so that a repeated one is found in a large object at once.
+    std::vector<std::unordered_set<std::string>> m_OpenKeys;
     std::string m_Key;
     Json m_Result;
     int m_Line = 1;
@@ -230,6 +244,12 @@ Json& Json::Set(std::string key, Json value) {
     Json* existing = Find(key);
     value.m_Key = std::move(key);
     return existing ? *existing = std::move(value) : m_Children.emplace_back(std::move(value));
+}
+
+Json& Json::Add(std::string key, Json value) {
+    Expect<ObjectTag>("an object");
+    value.m_Key = std::move(key);
+    return m_Children.emplace_back(std::move(value));
 }
 
 Json Json::Take(std::string_view key) {

@@ -71,6 +71,9 @@ public:
 
     /// Adds a member, or replaces one in its place. Returns the stored value.
     Json& Set(std::string key, Json value);
+    /// Adds a member without looking for one of that key, which must be new, as the keys of a map are. Unlike `Set`,
+    /// it takes the same time however many members the object has.
+    Json& Add(std::string key, Json value);
     /// Removes a member and returns it; null if there was none.
     Json Take(std::string_view key);
     Json& Append(Json value);

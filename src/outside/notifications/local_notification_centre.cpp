@@ -55,8 +55,9 @@ void LocalNotificationCentre::Load() {
     if (!text)
         return;
     const Json stored = Json::Parse(*text, SchedulePath());
+    // Nothing comes before `Initialize`, so no channel is held yet, and the parser has refused a repeated key.
     for (const Json& channel : stored.At("channels").Members())
-        m_Channels.Set(channel.Key(), channel);
+        m_Channels.Add(channel.Key(), channel);
     for (const Json& notification : stored.At("scheduled").Elements())
         m_Scheduled.Append(notification);
 }
