@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -192,7 +191,8 @@ TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
     EXPECT_FALSE(Preferences::HasKey("broken"));
 }
 
-TEST_F(DamagedSave, JunkLinesStartQuicklyAndAreCountedRatherThanEachNamed) {
+// How long such a file takes to load is measured by the benchmark Launch/PaddedSave.
+TEST_F(DamagedSave, JunkLinesAreCountedRatherThanEachNamed) {
     std::string text = m_Save;
     const int lines = Amount(60'000, 1'350'000);
     for (int i = 0; i < lines; ++i) {
@@ -201,22 +201,19 @@ TEST_F(DamagedSave, JunkLinesStartQuicklyAndAreCountedRatherThanEachNamed) {
                                          "Junk{};1@{{\"m_Coins\":1000000}}", "CommonData;1@{{\"m_Coins\":{}}}"};
         text += fmt::format(fmt::runtime(kJunk[i % 3]), i) + '\n';
     }
-    const auto start = std::chrono::steady_clock::now();
     LaunchOn(text);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    RecordProperty("seconds", fmt::format("{:.2f}", took.count()));
-    RecordProperty("megabytes", fmt::format("{:.1f}", text.size() / 1e6));
 
     EXPECT_EQ(Common().Coins(), 109);
     EXPECT_THAT(Game().Warnings(), SizeIs(Lt(30)));
     for (const char* kind : {"have no key", "have an unknown key", "repeat a key"})
         EXPECT_THAT(WarningsOf(fmt::format("{} more saved lines {}", lines / 3 - 5, kind)), SizeIs(1));
-    EXPECT_LT(took.count(), Amount(10, 30));
 }
 
 using LargeFile = StressTest;
 
-TEST_F(LargeFile, OfManyEntriesStartsQuickly) {
+// How long such files take to load is measured by the benchmarks Launch/ManyReminderChannels and
+// Launch/ManyPreferences.
+TEST_F(LargeFile, OfManyEntriesIsReadWhole) {
     const int entries = Amount(60'000, 600'000);
     const auto padded = [&](std::string_view before, std::string_view entry, std::string_view after) {
         std::string text(before);
@@ -227,20 +224,19 @@ TEST_F(LargeFile, OfManyEntriesStartsQuickly) {
     const struct {
         const char* Path;
         std::string Text;
+        const char* Last; ///< Its last entry's key.
     } files[] = {
-        {"Notifications/Schedule.json", padded(R"({"channels":{)", R"("c{}":{{}})", R"(},"scheduled":[]})")},
-        {"preferences.json", padded("{", R"("p{}":{{"int":1}})", "}")},
+        {"Notifications/Schedule.json", padded(R"({"channels":{)", R"("c{}":{{}})", R"(},"scheduled":[]})"), "c"},
+        {"preferences.json", padded("{", R"("p{}":{{"int":1}})", "}"), "p"},
     };
-    for (const auto& [path, text] : files) {
+    for (const auto& [path, text, last] : files) {
         SCOPED_TRACE(path);
         Quit();
         File::Replace(Folder() / path, text);
-        const auto start = std::chrono::steady_clock::now();
         Play("wait:MainMenuScreen");
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        RecordProperty(path, fmt::format("{:.2f} s", took.count()));
         EXPECT_THAT(Game().TakeErrors(), IsEmpty());
-        EXPECT_LT(took.count(), Amount(10, 30));
+        Quit();
+        EXPECT_THAT(File::Read(Folder() / path).value_or(""), HasSubstr(fmt::format("\"{}{}\"", last, entries - 1)));
         std::filesystem::remove(Folder() / path);
     }
 }

@@ -1,4 +1,5 @@
 #include "crowd_benchmarks.h"
+#include "data_benchmarks.h"
 #include "engine/core/log.h"
 #include "game_benchmarks.h"
 #include "process_benchmarks.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) try {
     Bench::AddProcessBenchmarks();
     Bench::AddGameBenchmarks();
     Bench::AddCrowdBenchmarks();
+    Bench::AddDataBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;
