@@ -1,0 +1,43 @@
+#include "engine/assets/asset_files.h"
+#include "support/play_test.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace testing;
+
+namespace {
+
+struct BrokenAsset {
+    const char* Path;                  ///< Below assets/, without the extension.
+    std::vector<std::string> Reported; ///< After the decoding error and the asset's own report.
+};
+
+class ABrokenId : public Testing::PlayTest, public WithParamInterface<BrokenAsset> {};
+
+// A settings asset whose ID does not decode is reported, and the game plays on without it.
+TEST_P(ABrokenId, LeavesTheGamePlayable) {
+    const std::string file = std::string(GetParam().Path) + ".json";
+    const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
+    Game();
+    AssetFiles::AddText(file, std::regex_replace(AssetFiles::Read(file), std::regex(R"re("ID": "([^"]{11})[^"]*")re"),
+                                                 R"re("ID": "$1")re"));
+
+    Play("wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener state:Running steer:well wait:WinScreen");
+    std::vector<Matcher<const std::string&>> reported{HasSubstr("11 characters instead of 22"),
+                                                      Eq(name + " has broken Guid!!!")};
+    reported.insert(reported.end(), GetParam().Reported.begin(), GetParam().Reported.end());
+    EXPECT_THAT(Game().TakeErrors(), ElementsAreArray(reported));
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, ABrokenId,
+                         Values(BrokenAsset{"Settings/Quests/DailyQuests/Hello",
+                                            {"A quest of DailyQuests has no ID and is left out"}}),
+                         [](const auto& info) {
+                             const std::string path = info.param.Path;
+                             return path.substr(path.rfind('/') + 1);
+                         });
+
+} // namespace
