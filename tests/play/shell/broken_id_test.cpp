@@ -1,6 +1,8 @@
 #include "engine/assets/asset_files.h"
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,7 +15,18 @@ namespace {
 struct BrokenAsset {
     const char* Path;                  ///< Below assets/, without the extension.
     std::vector<std::string> Reported; ///< After the decoding error and the asset's own report.
+    const char* Kept = "";             ///< What the save file still holds.
 };
+
+// The starting character, whose GUID the general settings still name, as the save names it too.
+constexpr const char* kKid = "69ab160a-5ecb-e2af-a277-efbefbefbef8";
+
+/// The two lines of a lookup of that character, when it is made current and again when it is to be played.
+std::vector<std::string> KidLookedUpTwice() {
+    const std::string child = fmt::format("Missing settings child: id:{} in PlayerCharacterSettingsCollection", kKid);
+    const std::string id = fmt::format("Missing SettingsID {} in Collection PlayerCharacters", kKid);
+    return {child, id, child, id, fmt::format("The current character {} cannot be found, so Surfer plays", kKid)};
+}
 
 class ABrokenId : public Testing::PlayTest, public WithParamInterface<BrokenAsset> {};
 
@@ -30,11 +43,14 @@ TEST_P(ABrokenId, LeavesTheGamePlayable) {
                                                       Eq(name + " has broken Guid!!!")};
     reported.insert(reported.end(), GetParam().Reported.begin(), GetParam().Reported.end());
     EXPECT_THAT(Game().TakeErrors(), ElementsAreArray(reported));
+    EXPECT_THAT(SaveFile(), HasSubstr(GetParam().Kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, ABrokenId,
                          Values(BrokenAsset{"Settings/Quests/DailyQuests/Hello",
-                                            {"A quest of DailyQuests has no ID and is left out"}}),
+                                            {"A quest of DailyQuests has no ID and is left out"}},
+                                BrokenAsset{"Settings/PlayerCharacters/Kid", KidLookedUpTwice(),
+                                            R"("m_CurrentCharacterID":{"I":"Character-Kid--------A"})"}),
                          [](const auto& info) {
                              const std::string path = info.param.Path;
                              return path.substr(path.rfind('/') + 1);

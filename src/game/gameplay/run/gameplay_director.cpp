@@ -1,5 +1,6 @@
 #include "game/gameplay/run/gameplay_director.h"
 
+#include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/serialization/codecs.h"
 #include "framework/core/components/pointer_event_listener.h"
@@ -55,8 +56,24 @@ void GameplayDirector::Initialize(Ref<IContext> context) {
 }
 
 Task<> GameplayDirector::OnStartAsync() {
-    co_await SetPlayerCharacter(PlayerCharacterID());
+    if (const auto current = PlayerCharacterID(); current.IsValid())
+        co_await SetPlayerCharacter(current);
+    else
+        co_await m_PlayerController->SetCharacter(StandInCharacter(current));
     co_await SetupLevel();
+}
+
+Settings::PlayerCharacterSettingsID
+GameplayDirector::StandInCharacter(const Settings::PlayerCharacterSettingsID& current) {
+    // The save keeps naming the missing one, so that a later launch that finds it again plays it.
+    for (const auto& skin : SettingsManager::GeneralSettings()->CharacterSkins) {
+        if (skin.CharacterID != current && skin.CharacterID.IsValid()) {
+            LogError("The current character {} cannot be found, so {} plays", current.GetID().ToString(),
+                     skin.CharacterID.ToString());
+            return skin.CharacterID;
+        }
+    }
+    throw std::runtime_error("No character can be found");
 }
 
 void GameplayDirector::OnMainSceneLoaded(const Ref<MainMenuScreen>& mainMenu) {
@@ -90,7 +107,7 @@ Task<> GameplayDirector::BuildLevel() {
     m_LevelSettingsID = m_User->Data()->CommonData->GetCurrentLevelID();
     m_ContinueCount = 0;
     m_PlayerController->Reset();
-    m_CurrentThemeID = PlayerCharacterID().GetSettings()->CharacterThemeID;
+    m_CurrentThemeID = m_PlayerController->CharacterSettings()->CharacterThemeID;
 
     co_await m_LevelDirector->SetupLevel();
     m_LevelDirector->SetupTargetPlatformsMultiplier();

@@ -83,6 +83,8 @@ public:
     Engine::Event<GameplayState> OnGameplayStateChanged;
 
 private:
+    /// The first skin that can be found, for a current character that cannot.
+    static Settings::PlayerCharacterSettingsID StandInCharacter(const Settings::PlayerCharacterSettingsID& current);
     Engine::Task<> BuildLevel();
     Engine::Task<> StartNewGame_Task();
     Engine::Task<> ProcessDeath();

@@ -69,7 +69,9 @@ void AnalyticsService::OnSkinUnlocked() {
 }
 
 void AnalyticsService::OnActiveSkinChanged(const ::Settings::PlayerCharacterSettingsID& skin) {
-    SetProperty("active_skin", skin.GetSettings()->Name);
+    // A character that cannot be found has been logged as missing, and has no name to send.
+    if (const auto settings = skin.GetSettings())
+        SetProperty("active_skin", settings->Name);
 }
 
 void AnalyticsService::OnUpgradeBought(const UserUpdateTier& track) {
