@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -42,7 +43,10 @@ TEST_P(ABrokenId, LeavesTheGamePlayable) {
     std::vector<Matcher<const std::string&>> reported{HasSubstr("11 characters instead of 22"),
                                                       Eq(name + " has broken Guid!!!")};
     reported.insert(reported.end(), GetParam().Reported.begin(), GetParam().Reported.end());
-    EXPECT_THAT(Game().TakeErrors(), ElementsAreArray(reported));
+    // A kind left out is reported at each place where the level asks for it, however many the level has.
+    std::vector<std::string> errors = Game().TakeErrors();
+    errors.erase(std::ranges::unique(errors).begin(), errors.end());
+    EXPECT_THAT(errors, ElementsAreArray(reported));
     EXPECT_THAT(SaveFile(), HasSubstr(GetParam().Kept));
 }
 
@@ -50,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Of, ABrokenId,
                          Values(BrokenAsset{"Settings/Quests/DailyQuests/Hello",
                                             {"A quest of DailyQuests has no ID and is left out"}},
                                 BrokenAsset{"Settings/PlayerCharacters/Kid", KidLookedUpTwice(),
-                                            R"("m_CurrentCharacterID":{"I":"Character-Kid--------A"})"}),
+                                            R"("m_CurrentCharacterID":{"I":"Character-Kid--------A"})"},
+                                BrokenAsset{"Settings/Enemies/Bruiser",
+                                            {"There is no enemy cba67712-6be0-2bba-1eaf-efbefbefbef8 to place"}}),
                          [](const auto& info) {
                              const std::string path = info.param.Path;
                              return path.substr(path.rfind('/') + 1);

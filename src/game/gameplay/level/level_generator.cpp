@@ -1,5 +1,6 @@
 #include "game/gameplay/level/level_generator.h"
 
+#include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
 #include "engine/serialization/codecs.h"
@@ -165,6 +166,11 @@ void LevelGenerator::SpawnLevelPart(float zFrom, float zTo, const LevelSettings&
 
 Ref<EnemyController> LevelGenerator::SpawnEnemy(const Vector3& position, const LevelEnemy& enemyItem,
                                                 const std::optional<Quaternion>& rotation) {
+    // Settings whose ID did not decode leave their kind out of the cache.
+    if (!m_EnemyCache->Has(enemyItem.EnemyID)) {
+        LogError("There is no enemy {} to place", enemyItem.EnemyID.GetID().ToString());
+        return nullptr;
+    }
     const Ref<EnemyController> enemy = TakeEnemy(enemyItem.EnemyID);
     enemy->SetPosition(position);
     if (rotation)

@@ -51,6 +51,7 @@ public:
 
     /// Fills a stretch of road with segments, each a line of enemies, one object or nothing.
     void SpawnLevelPart(float zFrom, float zTo, const Settings::LevelSettings& levelSetup, float roadHalfWidth);
+    /// A false reference, logged, for a kind of enemy that the cache does not have.
     Engine::Ref<EnemyController> SpawnEnemy(const Engine::Vector3& position, const Settings::LevelEnemy& enemyItem,
                                             const std::optional<Engine::Quaternion>& rotation = std::nullopt);
     Engine::Ref<EnemyController> SpawnFinalGuy(const Settings::EnemySettingsID& enemyID,
