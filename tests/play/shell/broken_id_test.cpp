@@ -50,16 +50,18 @@ TEST_P(ABrokenId, LeavesTheGamePlayable) {
     EXPECT_THAT(SaveFile(), HasSubstr(GetParam().Kept));
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, ABrokenId,
-                         Values(BrokenAsset{"Settings/Quests/DailyQuests/Hello",
-                                            {"A quest of DailyQuests has no ID and is left out"}},
-                                BrokenAsset{"Settings/PlayerCharacters/Kid", KidLookedUpTwice(),
-                                            R"("m_CurrentCharacterID":{"I":"Character-Kid--------A"})"},
-                                BrokenAsset{"Settings/Enemies/Bruiser",
-                                            {"There is no enemy cba67712-6be0-2bba-1eaf-efbefbefbef8 to place"}}),
-                         [](const auto& info) {
-                             const std::string path = info.param.Path;
-                             return path.substr(path.rfind('/') + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Of, ABrokenId,
+    Values(BrokenAsset{"Settings/Quests/DailyQuests/Hello", {"A quest of DailyQuests has no ID and is left out"}},
+           BrokenAsset{"Settings/PlayerCharacters/Kid", KidLookedUpTwice(),
+                       R"("m_CurrentCharacterID":{"I":"Character-Kid--------A"})"},
+           BrokenAsset{"Settings/Enemies/Bruiser", {"There is no enemy cba67712-6be0-2bba-1eaf-efbefbefbef8 to place"}},
+           BrokenAsset{"Settings/Enemies/StreetBoss",
+                       {"There is no final enemy f92c8b06-6b2b-eb79-7efb-efbefbefbef8 to kick, so "
+                        "f82c8b06-9a17-1f72-befb-efbefbefbef8 stands in"}}),
+    [](const auto& info) {
+        const std::string path = info.param.Path;
+        return path.substr(path.rfind('/') + 1);
+    });
 
 } // namespace

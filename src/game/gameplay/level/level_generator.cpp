@@ -180,10 +180,24 @@ Ref<EnemyController> LevelGenerator::SpawnEnemy(const Vector3& position, const L
 }
 
 Ref<EnemyController> LevelGenerator::SpawnFinalGuy(const EnemySettingsID& enemyID, const Vector3& position) {
-    m_FinalGuy = TakeEnemy(enemyID);
+    m_FinalGuy = TakeEnemy(FinalGuyToPlace(enemyID));
     m_FinalGuy->SetPosition(position, -kForward);
     m_IsFinalGuyPlaced = true;
     return m_FinalGuy;
+}
+
+EnemySettingsID LevelGenerator::FinalGuyToPlace(const EnemySettingsID& enemyID) const {
+    if (m_EnemyCache->Has(enemyID))
+        return enemyID;
+    // Settings whose ID did not decode leave their kind out of the cache. A level cannot end without a kick.
+    for (const auto& theme : SettingsManager::LevelThemeSettings()->Children()) {
+        if (m_EnemyCache->Has(theme->FinalGuyID)) {
+            LogError("There is no final enemy {} to kick, so {} stands in", enemyID.GetID().ToString(),
+                     theme->FinalGuyID.GetID().ToString());
+            return theme->FinalGuyID;
+        }
+    }
+    throw std::runtime_error("No final enemy can be found");
 }
 
 float LevelGenerator::SpawnEnemyLine(float z, float zTo, const LevelSettings& levelSetup, float roadHalfWidth) {
