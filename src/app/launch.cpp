@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/globals.h"
+#include "engine/core/launch_failure.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/run_loop.h"
@@ -89,6 +90,10 @@ void Launch::Start() {
 
 void Launch::Run() {
     RunInRealTime(m_Application, m_Window.value());
+}
+
+const std::optional<std::string>& Launch::Failure() const {
+    return LaunchFailure();
 }
 
 } // namespace App

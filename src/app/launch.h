@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace App {
 
@@ -42,8 +43,10 @@ public:
 
     /// Runs one frame, `realDelta` seconds after the last.
     void Step(double realDelta) { m_Application.Step(realDelta); }
-    /// Runs in real time until the player leaves. Throws when the output is `None`.
+    /// Runs in real time until the player leaves, or a failure ends the launch. Throws when the output is `None`.
     void Run();
+    /// The message of the failure that ended the launch (see `Engine::EndLaunch`), if one did; it is already logged.
+    const std::optional<std::string>& Failure() const;
 
 private:
     Engine::DataFolder::Lock m_FolderLock; ///< First in, last out: whatever the application stores is within it.

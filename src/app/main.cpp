@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         App::Launch launch(ReadOptions(command, argc, argv));
         launch.Start();
         launch.Run();
-        return EXIT_SUCCESS;
+        return launch.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
+#include "engine/core/launch_failure.h"
 #include "engine/core/task_state.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -78,7 +79,7 @@ void Application::Quit() {
 }
 
 bool Application::IsQuitRequested() {
-    return Global<Status>().QuitRequested;
+    return Global<Status>().QuitRequested || LaunchFailure();
 }
 
 } // namespace Engine

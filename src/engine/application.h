@@ -36,7 +36,7 @@ public:
     static void SetCover(Action onFrame);
     static bool IsPaused();
 
-    /// Asks whoever steps the application to stop after this frame.
+    /// Asks whoever steps the application to stop after this frame. So does `EndLaunch`, for a failure.
     static void Quit();
     static bool IsQuitRequested();
 };

@@ -48,10 +48,18 @@ public:
             return *m_State->Value;
     }
 
-    /// Lets it run with nobody waiting: a failure goes to the report of unobserved exceptions.
+    /// Lets it run with nobody waiting: a failure goes to the report of unobserved exceptions. For side flows, whose
+    /// failure costs nothing but that line.
     void Forget() const {
         if (m_State)
             m_State->Forget();
+    }
+
+    /// Lets a task of the game's main road run with nobody waiting: since the game cannot go on without what it does,
+    /// a failure ends the launch (see `EndLaunch`) with the failure's message. A cancellation ends nothing.
+    void Require() const {
+        if (m_State)
+            m_State->Require();
     }
 
     /// Ends it at its present wait, or at its next one if it is running now. A task that it awaits goes on.

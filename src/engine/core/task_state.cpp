@@ -1,6 +1,7 @@
 #include "engine/core/task_state.h"
 
 #include "engine/core/globals.h"
+#include "engine/core/launch_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 
@@ -58,7 +59,7 @@ void TaskState::End() {
 
     for (const auto& waiter : std::exchange(m_Waiters, {}))
         waiter->Resume();
-    if (m_Forgotten)
+    if (m_Forgotten || m_Required)
         ReportIfUnobserved();
 }
 
@@ -72,6 +73,12 @@ void TaskState::ThrowIfFailed() {
 
 void TaskState::Forget() {
     m_Forgotten = true;
+    if (IsDone())
+        ReportIfUnobserved();
+}
+
+void TaskState::Require() {
+    m_Required = true;
     if (IsDone())
         ReportIfUnobserved();
 }
@@ -143,7 +150,10 @@ void TaskState::ReportIfUnobserved() {
     } catch (const TaskCancelled&) {
         return;
     } catch (...) {
-        ReportUnobservedException(m_Failure);
+        if (m_Required)
+            EndLaunch(Describe(m_Failure));
+        else
+            ReportUnobservedException(m_Failure);
     }
 }
 

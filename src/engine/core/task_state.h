@@ -32,6 +32,7 @@ public:
     bool HasFailed() const { return IsDone() && m_Failure; }
     void ThrowIfFailed();
     void Forget();
+    void Require();
     void Cancel();
 
     // Called by the scheduler.
@@ -56,6 +57,7 @@ private:
     bool m_Cancelled = false;
     bool m_Observed = false;
     bool m_Forgotten = false;
+    bool m_Required = false;
 };
 
 template <class T>

@@ -1,3 +1,5 @@
+#include "engine/application.h"
+#include "engine/core/launch_failure.h"
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene.h"
@@ -91,6 +93,23 @@ TEST_F(TaskTest, FailureIsReportedOnceAndOnlyIfNobodyTakesIt) {
     static_cast<void>(FailAfter(0, "dropped"));
     Step(2);
     EXPECT_THAT(TakeErrors(), ElementsAre("Unobserved exception: forgotten", "Unobserved exception: dropped"));
+}
+
+TEST_F(TaskTest, FailureOfARequiredTaskEndsTheLaunchButACancellationDoesNot) {
+    const auto cancelled = FailAfter(1, "never");
+    cancelled.Require();
+    cancelled.Cancel();
+    Step();
+    EXPECT_FALSE(LaunchFailure());
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    AwaitOther(FailAfter(0, "Settings/GeneralSettings.json:3: cut short")).Require();
+    Step();
+    FailAfter(0, "later").Require();
+    Step();
+    EXPECT_EQ(LaunchFailure(), "Settings/GeneralSettings.json:3: cut short");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Settings/GeneralSettings.json:3: cut short", "later"));
 }
 
 TEST_F(TaskTest, ConditionThatThrowsFailsItsTask) {
