@@ -68,12 +68,12 @@ void InstallOutsideServices(const LaunchOptions& options) {
 
 } // namespace
 
-Launch::Launch(const LaunchOptions& options) : m_FolderLock(options.DataFolder), m_Application({.Seed = options.Seed}) {
+Launch::Launch(const LaunchOptions& options) : m_FolderLock(options.DataFolder), m_Application({.AssetFolder = options.AssetFolder, .Seed = options.Seed}) {
     InstallMachine(options);
     InstallOutsideServices(options);
     if (options.Output != Output::None) {
         m_Window.emplace(WindowOptions{.Title = kTitle,
-                                       .Icon = DefaultAssetFolder() / kIcon,
+                                       .Icon = options.AssetFolder / kIcon,
                                        .Screen = options.Screen,
                                        .FitToDesktop = options.FitToDesktop,
                                        .Offscreen = options.Output == Output::Offscreen});

@@ -20,6 +20,7 @@ enum class Output {
 
 struct LaunchOptions {
     std::filesystem::path DataFolder;
+    std::filesystem::path AssetFolder = Engine::DefaultAssetFolder();
     App::Output Output = Output::None;
     Engine::DisplaySettings Screen;
     bool FitToDesktop = false;
