@@ -38,7 +38,7 @@ App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
         options.Screen.Width = size[0];
         options.Screen.Height = size[1];
     }
-    if (options.DataFolder.empty())
+    if (command.count("--data-dir") == 0)
         options.DataFolder = Engine::DataFolder::Default();
     options.Seed = std::random_device()();
     return options;
