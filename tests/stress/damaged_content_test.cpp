@@ -91,6 +91,10 @@ const Damage kDamages[] = {
          copy.Change("Templates/Widgets/Countdown.json", R"("m_Duration": 5)", R"("m_Duration": 0)");
      },
      "wait:MainMenuScreen steer:badly", "Templates/Widgets/Countdown.json:4:"},
+    {"PictureThatIsNoPicture", [](const AssetCopy& copy) { copy.Write("Sprites/Ui/Burst.svg", "<p>Burst</p>"); },
+     "wait:MainMenuScreen tap:m_StartGamePointerListener state:Running", "Sprites/Ui/Burst.svg", true},
+    {"SoundMissing", [](const AssetCopy& copy) { copy.Remove("Sounds/Interface/Click.ogg"); },
+     "wait:MainMenuScreen tap:m_OptionsButton wait:OptionsScreen", "Settings/Music.json:30:", true},
 };
 
 class DamagedContent : public StressTest, public WithParamInterface<Damage> {
