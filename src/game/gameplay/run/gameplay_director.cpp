@@ -115,8 +115,8 @@ Task<> GameplayDirector::BuildLevel() {
     m_LevelSettingsID = m_User->Data()->CommonData->GetCurrentLevelID();
     if (!m_LevelSettingsID.GetSettings()) {
         // The save keeps the level, so that the launch after the file's return plays it.
-        throw std::runtime_error(fmt::format("Level {} cannot be built: Settings/Levels.json lists {}, and no file of "
-                                             "Settings/Levels holds it",
+        throw std::runtime_error(fmt::format("Level {} cannot be built: Settings/Levels.json lists {}, and none of the "
+                                             "files that its K names holds it",
                                              level + 1, ShortGuid::Encode(m_LevelSettingsID.GetID())));
     }
     m_ContinueCount = 0;
