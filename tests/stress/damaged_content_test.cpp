@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/assets/asset_files.h"
 #include "engine/core/launch_failure.h"
 #include "engine/runtime/file.h"
 #include "stress/program_run.h"
@@ -125,6 +126,22 @@ TEST_P(DamagedContent, GoesOnWithoutItOrEndsAtOnceNamingTheFileAndKeepsTheSave) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, DamagedContent, ValuesIn(kDamages), [](const auto& info) { return info.param.Name; });
+
+using DamagedTheme = StressTest;
+
+TEST_F(DamagedTheme, EndsTheLaunchWhenASkinOfItIsBoughtAndKeepsTheSkin) {
+    Play("wait:MainMenuScreen");
+    Common().AddCoins(1200); // the price of the first skin of the beach
+    Play("tap:m_SkinSelection wait:SkinSelectionScreen");
+    AssetFiles::AddText("Templates/Themes/Beach/Road.json", R"({ "include": "Templates/Themes/Beach/Road" })");
+
+    EXPECT_THAT([&] { Play("tap:m_BuyButton seconds:1"); },
+                ThrowsMessage<Playtest::StepFailure>(HasSubstr("the launch has ended: ")));
+    EXPECT_THAT(LaunchFailure(), Optional(HasSubstr("Templates/Themes/Beach/Road.json:1:")));
+    Game().TakeErrors();
+    Quit();
+    EXPECT_THAT(SaveFile(), AllOf(HasSubstr(R"("m_Coins":0)"), HasSubstr("Character-Surfer-----A")));
+}
 
 /// The program itself, where the game stops in its main scene: its window closes, it exits with status 1 and names
 /// what is missing.
