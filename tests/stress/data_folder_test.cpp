@@ -1,5 +1,6 @@
 #include "engine/runtime/file.h"
 #include "stress/failing_calls.h"
+#include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
 
@@ -39,46 +40,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         add(entry.path());
     return entries;
-}
-
-struct Ending {
-    int Status = -1;  ///< As `waitpid` gives it, or -1 if it had to be killed.
-    std::string Said; ///< Its standard error stream.
-};
-
-/// Runs the program to its end, or for 30 seconds at most. It runs in the folder of `errors`, which is also the home of
-/// its default data folder.
-Ending RunToItsEnd(const std::vector<std::string>& arguments, const fs::path& errors) {
-    const pid_t program = fork();
-    if (program == 0) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("XDG_DATA_HOME", errors.parent_path().c_str(), 1);
-        if (chdir(errors.parent_path().c_str()) != 0)
-            _exit(EXIT_FAILURE);
-        if (!freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
-            _exit(EXIT_FAILURE);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(EXIT_FAILURE);
-    }
-
-    Ending ending;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(program, &ending.Status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(program, SIGKILL);
-            waitpid(program, &ending.Status, 0);
-            ending.Status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ending.Said = File::Read(errors).value_or("");
-    return ending;
 }
 
 constexpr std::uintmax_t kMostToCompare = 1 << 20;

@@ -1,5 +1,7 @@
 #include "game/gui/skins/skin_selection_screen.h"
 
+#include "engine/core/launch_failure.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
@@ -17,6 +19,7 @@
 #include "game/gui/skins/skin_button_widget.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 using namespace Engine;
@@ -155,7 +158,11 @@ Task<> SkinSelectionScreen::LoadCharacterTask(PlayerCharacterSettingsID id) {
     } catch (...) {
         m_LoadingChar = false;
         RefreshPage();
-        throw;
+        // A character that cannot be loaded leaves the one before, but no run can start without a level.
+        if (m_GameplayDirector->GetGameplayState() == Gameplay::GameplayState::Ready)
+            throw;
+        EndLaunch(Describe(std::current_exception()));
+        co_return;
     }
     id.GetSettings()->StartTauntSFX.PlayOnMainController();
     SetActiveWidget(FindButton(id));
