@@ -93,6 +93,20 @@ TEST_F(UpgradesTest, OnlyAWholeVideoOpensTheLockAndItsTierIsFree) {
     EXPECT_TRUE(CardShows("ForGold") && !CardShows("ForVideo"));
 }
 
+TEST_F(UpgradesTest, APressWhileTheVideoIsOnItsWayBuysNothing) {
+    BuyUntilLocked();
+    const int tier = Tier();
+    auto& network = dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>());
+    network.SetStalled(true);
+    Buy();
+    Buy();
+    Play("seconds:0.5");
+    EXPECT_EQ(Tier(), tier) << "a tier without a video";
+    network.SetStalled(false);
+    Play("ad:watch");
+    EXPECT_EQ(Tier(), tier + 1);
+}
+
 TEST_F(UpgradesTest, WithoutVideosALockedTrackSellsForGoldUpToItsLastTier) {
     dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>()).SetHasVideos(false);
     BuyUntilLocked();
