@@ -185,6 +185,14 @@ TEST_F(RunScreensTest, APressWhileTheVideoIsOnItsWayPaysNothing) {
     EXPECT_EQ(Coins(), static_cast<int>(multiplier * static_cast<float>(coins)));
 }
 
+TEST_F(RunScreensTest, TheDeathScreenOffersItsChoiceFromTheStart) {
+    Die();
+    Play("seconds:0.05");
+    EXPECT_TRUE(Game().CanReach(*Find<Button>("Continue")));
+    for (const char* name : {"ContinuePanel", "TopShade", "BottomShade", "Ribbon"})
+        EXPECT_EQ(Find<Transform>(name)->LocalScale(), Vector3(1)) << name;
+}
+
 TEST_F(RunScreensTest, WithoutVideosThereIsNothingToMultiplyOrContinue) {
     Network().SetHasVideos(false);
     Win();
