@@ -134,8 +134,9 @@ Task<> GameplayDirector::SetPlayerCharacter(Settings::PlayerCharacterSettingsID 
     m_User->SaveOrLog();
 
     const bool isRunOn = m_GameplayState == GameplayState::Dead || m_GameplayState > GameplayState::Ready;
-    const bool isThemeBuilt =
-        m_GameplayState == GameplayState::Ready && id.GetSettings()->CharacterThemeID == m_CurrentThemeID;
+    // A level that failed to build is built again, even in the same theme.
+    const bool isThemeBuilt = (m_GameplayState == GameplayState::Ready || !m_LevelBuild.IsDone()) &&
+                              id.GetSettings()->CharacterThemeID == m_CurrentThemeID;
     if (!isRunOn && !isThemeBuilt)
         co_await SetupLevel();
 }
