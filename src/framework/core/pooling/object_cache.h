@@ -62,10 +62,6 @@ public:
         return TryGet(name);
     }
 
-    bool Has(const NAME& name) const {
-        return std::ranges::any_of(m_Cache, [&](const auto& entry) { return entry.first == name; });
-    }
-
     /// The oldest ready copy, or else a false reference.
     Engine::Ref<TYPE> TryGet(const NAME& name) {
         Shelf* shelf = Find(name);

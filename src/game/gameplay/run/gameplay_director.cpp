@@ -56,24 +56,21 @@ void GameplayDirector::Initialize(Ref<IContext> context) {
 }
 
 Task<> GameplayDirector::OnStartAsync() {
-    if (const auto current = PlayerCharacterID(); current.IsValid())
+    if (const auto current = PlayerCharacterID(); current.CanBePlayed())
         co_await SetPlayerCharacter(current);
     else
-        co_await m_PlayerController->SetCharacter(StandInCharacter(current));
+        co_await m_PlayerController->SetCharacter(StartingCharacter(current));
     co_await SetupLevel();
 }
 
 Settings::PlayerCharacterSettingsID
-GameplayDirector::StandInCharacter(const Settings::PlayerCharacterSettingsID& current) {
-    // The save keeps naming the missing one, so that a later launch that finds it again plays it.
-    for (const auto& skin : SettingsManager::GeneralSettings()->CharacterSkins) {
-        if (skin.CharacterID != current && skin.CharacterID.IsValid()) {
-            LogError("The current character {} cannot be found, so {} plays", current.GetID().ToString(),
-                     skin.CharacterID.ToString());
-            return skin.CharacterID;
-        }
-    }
-    throw std::runtime_error("No character can be found");
+GameplayDirector::StartingCharacter(const Settings::PlayerCharacterSettingsID& current) {
+    // Every player owns the starting character. The save keeps naming the current one, so that a later launch that
+    // can play it again does.
+    const auto& starting = SettingsManager::GeneralSettings()->StartingCharacterID;
+    LogError("The current character {} cannot be played, so the starting character {} plays",
+             current.GetID().ToString(), starting.RequirePlayable()->GetName());
+    return starting;
 }
 
 void GameplayDirector::OnMainSceneLoaded(const Ref<MainMenuScreen>& mainMenu) {
