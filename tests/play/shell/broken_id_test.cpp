@@ -1,4 +1,5 @@
 #include "engine/assets/asset_files.h"
+#include "engine/core/launch_failure.h"
 #include "framework/settings/short_guid.h"
 #include "support/play_test.h"
 
@@ -105,5 +106,55 @@ INSTANTIATE_TEST_SUITE_P(Whose, AWornCharacter,
                              const std::string path = info.param;
                              return path.substr(path.rfind('/') + 1);
                          });
+
+struct NeededAsset {
+    const char* Path;       ///< Below assets/, without the extension.
+    const char* Kind;       ///< The class of its settings.
+    const char* Id;         ///< Its ID before it was cut short.
+    const char* Collection; ///< Where it is looked up.
+};
+
+class ANeededBrokenId : public Testing::PlayTest, public WithParamInterface<NeededAsset> {};
+
+// What the game cannot do without ends the launch within a few seconds, with a message that names the asset, and
+// leaves the save as it was.
+TEST_P(ANeededBrokenId, EndsTheLaunchWithAMessageThatNamesItAndLeavesTheSave) {
+    const std::string file = std::string(GetParam().Path) + ".json";
+    Play("wait:MainMenuScreen");
+    Quit();
+    const std::string save = SaveFile();
+
+    Game();
+    CutIdShort(file);
+    EXPECT_THAT([&] { Game().RunUntil([] { return false; }, "the launch to end", 5); },
+                ThrowsMessage<Playtest::StepFailure>(StartsWith("the launch has ended: ")));
+    ASSERT_TRUE(LaunchFailure());
+    EXPECT_THAT(
+        *LaunchFailure(),
+        AllOf(StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}:", GetParam().Kind,
+                                     GuidOf(GetParam().Id), GetParam().Collection, file)),
+              EndsWith(fmt::format(R"("ID": The ID "{:.11}" has 11 characters instead of 22)", GetParam().Id))));
+    Game().TakeErrors();
+    Quit();
+    // A launch counts itself, whatever becomes of it.
+    const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
+    EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(save, launches, "$1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, ANeededBrokenId,
+    Values(NeededAsset{"Settings/Scenes/Init", "SceneSetting", "Scene-Init-----------A", "Scenes"},
+           NeededAsset{"Settings/Scenes/Loading", "SceneSetting", "Scene-Loading--------A", "Scenes"},
+           NeededAsset{"Settings/Scenes/Main", "SceneSetting", "Scene-Main-----------A", "Scenes"},
+           NeededAsset{"Settings/LevelThemes/Street", "LevelThemeSettings", "Theme-Street---------A", "LevelThemes"},
+           NeededAsset{"Settings/Enemies/StreetBoss", "EnemySettings", "Boss-Street----------A", "Enemies"},
+           NeededAsset{"Settings/Levels/Opening01", "LevelSettings", "Level-Opening-01-----A", "Levels"},
+           NeededAsset{"Settings/Levels/Bonus", "LevelSettings", "Level-Bonus----------A", "Levels"},
+           NeededAsset{"Settings/PlayerCharacters/Kid", "PlayerCharacterSettings", "Character-Kid--------A",
+                       "PlayerCharacters"}),
+    [](const auto& info) {
+        const std::string path = info.param.Path;
+        return path.substr(path.rfind('/') + 1);
+    });
 
 } // namespace
