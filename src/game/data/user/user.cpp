@@ -58,7 +58,9 @@ void User::ClearAllData() {
 
 void User::CheckInitSetup() {
     const auto common = m_Data->CommonData;
-    if (!common->CurrentCharacterID().IsValid()) {
+    // A current character whose settings are missing stays current: the player owns it, and a launch that can play
+    // it again does. Until then the starting character plays.
+    if (common->CurrentCharacterID().GetID().IsEmpty()) {
         const auto settings = SettingsManager::GeneralSettings();
         common->SetCurrentCharacter(settings->StartingCharacterID);
         common->AddUnlockedCharacters(FreeCharacters(*settings));

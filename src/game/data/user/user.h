@@ -38,7 +38,7 @@ public:
     /// Deletes what is stored, the preferences included. The modules in memory stay as they are.
     void ClearAllData();
 
-    /// Gives a player without a valid character the starting one and the free skins, and saves.
+    /// Gives a player who has no character yet the starting one and the free skins, and saves.
     void CheckInitSetup();
     /// Lets one temporary tier wear off each upgrade track.
     void DownscaleTempUpdateTiers();

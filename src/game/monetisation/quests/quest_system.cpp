@@ -1,7 +1,6 @@
 #include "game/monetisation/quests/quest_system.h"
 
 #include "engine/core/enum_names.h"
-#include "engine/core/log.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/notifications/mini_notification_service.h"
@@ -90,11 +89,6 @@ void QuestSystem::CreateQuests() {
     if (!m_CanCreateNewQuests || !m_Quests.empty())
         return;
     for (const Guid& key : m_Settings->GetChildKeys()) {
-        // Settings whose ID did not decode have none: a quest made of them could not find them again.
-        if (key.IsEmpty()) {
-            LogError("A quest of {} has no ID and is left out", m_Settings->GetName());
-            continue;
-        }
         const auto quest = std::make_shared<Quest>(QuestSettingsId(key), StoredQuests().GetNewID());
         StoredQuests().AddQuest(m_Period, quest);
         m_Quests.emplace_back(quest);
