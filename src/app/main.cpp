@@ -2,6 +2,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/display.h"
 #include "engine/platform/stop_signals.h"
+#include "engine/runtime/encoding/utf.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,7 +39,7 @@ App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
         options.Screen.Width = size[0];
         options.Screen.Height = size[1];
     }
-    if (options.DataFolder.empty())
+    if (command.count("--data-dir") == 0)
         options.DataFolder = Engine::DataFolder::Default();
     options.Seed = std::random_device()();
     return options;
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
     } catch (const std::exception& error) {
-        std::cerr << "anvilwork: " << error.what() << '\n';
+        std::cerr << "anvilwork: " << Engine::Printable(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -46,13 +46,17 @@ struct Ending {
     std::string Said; ///< Its standard error stream.
 };
 
-/// Runs the program to its end, or for 30 seconds at most.
+/// Runs the program to its end, or for 30 seconds at most. It runs in the folder of `errors`, which is also the home of
+/// its default data folder.
 Ending RunToItsEnd(const std::vector<std::string>& arguments, const fs::path& errors) {
     const pid_t program = fork();
     if (program == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!freopen(errors.c_str(), "w", stderr))
+        setenv("XDG_DATA_HOME", errors.parent_path().c_str(), 1);
+        if (chdir(errors.parent_path().c_str()) != 0)
+            _exit(EXIT_FAILURE);
+        if (!freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
             _exit(EXIT_FAILURE);
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
@@ -114,6 +118,38 @@ TEST_F(OneFolder, ASecondCopyIsRefusedAndTouchesNothing) {
         EXPECT_THAT(ending.Said, HasSubstr(Folder().string() + " is in use by another copy of the game"));
         EXPECT_EQ(Snapshot(Folder()), before);
     }
+}
+
+TEST_F(OneFolder, AnEmptyNameIsRefusedBeforeAnyFolderIsTouched) {
+    const TemporaryFolder elsewhere;
+    const std::vector<std::vector<std::string>> copies{
+        {PROGRAM_PATH, "--size", "200x360", "--data-dir", ""},
+        {PLAYTEST_PATH, "--data-dir", "", "wait:MainMenuScreen"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.front());
+        const Ending ending = RunToItsEnd(copy, elsewhere.Path() / "errors");
+        EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) != 0) << ending.Status;
+        EXPECT_THAT(ending.Said, HasSubstr("--data-dir"));
+        EXPECT_THAT(Snapshot(elsewhere.Path()), SizeIs(2)) << "the folder and the errors, and nothing else";
+    }
+}
+
+TEST_F(OneFolder, TextFromADamagedFileReachesTheTerminalEscaped) {
+    fs::create_directories(SavePath().parent_path());
+    const char kDamage[] = "Bad\x1B]0;pwned\x07\x1B[2J;1@{\"\0\xFF\":1}\n";
+    File::Replace(SavePath(), std::string(kDamage, sizeof kDamage - 1));
+    const TemporaryFolder elsewhere;
+
+    const Ending ending =
+        RunToItsEnd({PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"}, elsewhere.Path() / "errors");
+    EXPECT_EQ(ending.Status, 0);
+    EXPECT_THAT(ending.Said, HasSubstr(R"(Bad\x1b]0;pwned\x07\x1b[2J;1@{"\x00\xff)"));
+    const auto unsafe = [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return (code < 0x20 && code != '\n') || code == 0x7F || code == 0xFF;
+    };
+    EXPECT_THAT(ending.Said, Not(Contains(Truly(unsafe))));
 }
 
 TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft) {

@@ -1,6 +1,7 @@
 #include "engine/core/task.h"
 #include "engine/platform/display.h"
 #include "engine/platform/stop_signals.h"
+#include "engine/runtime/encoding/utf.h"
 #include "playtest/driver.h"
 #include "playtest/steps.h"
 
@@ -58,7 +59,7 @@ bool Play(const Script& script) {
         for (const std::string& step : script.Steps)
             driver.RunOne(step);
     } catch (const Playtest::StepFailure& failure) {
-        std::cerr << "playtest: " << failure.what() << '\n';
+        std::cerr << "playtest: " << Engine::Printable(failure.what()) << '\n';
         succeeded = false;
     }
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
     } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
+        std::cerr << "playtest: " << Engine::Printable(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }
