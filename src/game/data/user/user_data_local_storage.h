@@ -2,6 +2,9 @@
 
 #include "game/data/user/user_data_storage.h"
 
+#include <optional>
+#include <string>
+
 namespace Quenwick::User {
 
 /// The save file: one line "<key>;<version>@<JSON>" for each saved module.
@@ -10,6 +13,9 @@ namespace Quenwick::User {
 /// still reads is kept: a field that cannot be read keeps its default, and a line that cannot be read, or that a
 /// module of a newer version wrote, leaves its module at its defaults. Of two lines with one key, the first counts.
 /// Where the file cannot be copied, it is left as it is and the launch saves nothing.
+///
+/// Once a failure has ended the launch, nothing more is stored: what the game goes on to do may stand on the failure.
+/// What a save before it could not store is still owed, and is progress that the player made.
 class UserDataLocalStorage final : public Engine::Object, public IUserDataStorage {
 public:
     /// The file's ID in the `LocalStorage`.
@@ -19,12 +25,15 @@ public:
     void Save(IUserDataSave& userDataSave, bool force) override;
     void Clear() override;
 
-    /// Whether the last write failed.
-    bool IsWriteOwed() const { return m_WriteIsOwed; }
+    bool IsWriteOwed() const override { return m_Owed.has_value(); }
+    void WriteOwed() override;
 
 private:
+    /// Stores the text, which is owed until that succeeds.
+    void Write(std::string text);
+
     /// The modules count as saved once their text is taken, so after a failed write only this knows better.
-    bool m_WriteIsOwed = false;
+    std::optional<std::string> m_Owed;
     bool m_MayWrite = true; ///< False while a damaged file that could not be kept aside lies in the way.
 };
 
