@@ -211,7 +211,7 @@ TEST_F(OwedSave, IsWrittenWhenAFailureEndsTheLaunchButNothingThatCameAfterTheFai
         Common().AddCoins(1000);
         Player().SaveOrLog();
     };
-    Game().Step();
+    EXPECT_THAT([&] { Game().Step(); }, ThrowsMessage<Playtest::StepFailure>(HasSubstr("a test stops the game")));
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("a test stops the game")));
     const std::string afterTheFailure = fmt::format("\"m_Coins\":{},", Common().Coins());
     Quit();
