@@ -164,6 +164,17 @@ TEST_F(WorldTest, AnSvgStandsUprightInARenderTexture) {
     EXPECT_EQ(Assets::Load<Sprite>("Sprites/Flag")->Border(), Vector4(1, 2, 3, 4));
 }
 
+TEST_F(WorldTest, AnSvgWithoutASizeThatAPictureCouldHaveIsRefusedWithItsFile) {
+    int count = 0;
+    for (const char* size : {R"(width="0" height="10")", R"(width="50%" height="10")", R"(width="1e10" height="10")",
+                             R"(width="10" height="20000")"}) {
+        const std::string path = fmt::format("Sprites/Bad{}", ++count);
+        AssetFiles::AddText(path + ".svg", fmt::format("<svg {}></svg>", size));
+        EXPECT_THAT([&] { Assets::Load<Sprite>(path); }, testing::ThrowsMessage<AssetError>(HasSubstr(path + ".svg")))
+            << size;
+    }
+}
+
 class MultisampledTest : public WorldTest {
 protected:
     MultisampledTest() : WorldTest(4) {}

@@ -45,8 +45,17 @@ void QuestSystem::DeInitialize() {
 
 void QuestSystem::OnStart() {
     const DateTime now = m_ITimeService->Now();
-    if (StoredQuests().IsTimeToRefresh(m_Period, now)) {
-        StoredQuests().SetTimeToRefresh(m_Period, NextRefreshDay(now.Date()).AddHours(kRefreshHour));
+    const DateTime next = NextRefreshDay(now.Date()).AddHours(kRefreshHour);
+    // A start can only have stored a time up to `next`; one period more leaves room for a change of time zone.
+    const DateTime latest = NextRefreshDay(next.Date()).AddHours(kRefreshHour);
+    const DateTime stored = StoredQuests().GetTimeToRefresh(m_Period);
+    if (stored > latest) {
+        LogWarning(
+            "The {} quests were to be renewed on {}, which only a wrong clock could have set; they are renewed now",
+            EnumName(m_Period), stored.ToString());
+    }
+    if (stored > latest || StoredQuests().IsTimeToRefresh(m_Period, now)) {
+        StoredQuests().SetTimeToRefresh(m_Period, next);
         ResetQuests();
         return;
     }
