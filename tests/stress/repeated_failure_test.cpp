@@ -48,7 +48,9 @@ TEST_F(RepeatedFailure, ACountThatNoMeshNeedsIsRefusedWithItsFileAndLine) {
          }) {
         SCOPED_TRACE(damage.File);
         LaunchWith(damage);
-        Game().RunUntil([&] { return !Game().Errors().empty(); }, "an error");
+        // The level cannot be built without the mesh, so the launch ends.
+        EXPECT_THAT([&] { Game().RunUntil([] { return false; }, "the launch to end"); },
+                    ThrowsMessage<Playtest::StepFailure>(HasSubstr(damage.Error)));
         EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr(damage.Error)));
         Quit();
     }
