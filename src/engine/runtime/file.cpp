@@ -177,7 +177,9 @@ int RemoveDrafts(const fs::path& folder) {
         if (entry.depth() >= kDeepestDraft)
             entry.disable_recursion_pending();
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) && IsDraft(entry->path()) && fs::remove(entry->path(), ignored))
+        // A link is not followed: `Replace` makes none, so one named like a draft is somebody else's.
+        if (fs::is_regular_file(entry->symlink_status(ignored)) && IsDraft(entry->path()) &&
+            fs::remove(entry->path(), ignored))
             ++removed;
     }
     return removed;

@@ -25,8 +25,8 @@ std::filesystem::path DraftPath(const std::filesystem::path& path, int process);
 bool IsDraft(const std::filesystem::path& path);
 
 /// Removes what `Replace` left behind in the folder and in the folders within it, but no deeper, when its process died
-/// in the middle of a write. Any other file is left alone, whatever its name. Only for the folder's owner: the draft of
-/// a live write looks the same. Returns how many it removed.
+/// in the middle of a write. Any other file, and any link, is left alone, whatever its name. Only for the folder's
+/// owner: the draft of a live write looks the same. Returns how many it removed.
 int RemoveDrafts(const std::filesystem::path& folder);
 
 /// Move or copy a damaged file to "<name>.unreadable-<n>", never over an earlier one, and return that path.

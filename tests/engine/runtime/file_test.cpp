@@ -51,14 +51,19 @@ TEST(File, RemovesTheDraftsOfWritesThatDidNotEnd) {
     for (const std::string& name : others)
         File::Replace(folder.Path() / name, "kept");
     fs::create_directories(folder.Path() / File::DraftPath("folder", 5));
+    // The game makes no links: one named like a draft is the player's, whatever it points to.
+    const std::string link = File::DraftPath("link", 6);
+    fs::create_symlink(folder.Path() / "save.dat", folder.Path() / link);
 
     EXPECT_EQ(File::RemoveDrafts(folder.Path()), 2);
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
         if (entry.is_regular_file())
-            left.push_back(fs::relative(entry.path(), folder.Path()));
+            left.push_back(entry.path().lexically_relative(folder.Path()));
     }
-    EXPECT_THAT(left, UnorderedElementsAreArray(others));
+    std::vector<std::string> kept = others;
+    kept.push_back(link);
+    EXPECT_THAT(left, UnorderedElementsAreArray(kept));
     EXPECT_EQ(File::RemoveDrafts(folder.Path() / "missing"), 0);
 }
 
