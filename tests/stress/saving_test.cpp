@@ -1,3 +1,4 @@
+#include "engine/application.h"
 #include "engine/core/launch_failure.h"
 #include "engine/math/random.h"
 #include "engine/platform/preferences.h"
@@ -182,6 +183,44 @@ TEST_F(OwedSave, IsWrittenWhileTheGamePlaysOnAtAModestPace) {
     Play("seconds:10");
     EXPECT_EQ(LevelOnDisk(), 1) << "no save of its own has come since";
 }
+
+/// How a player comes back to the game: a window restored, or given the focus again.
+struct ComingBack {
+    const char* Name;
+    void (*Leave)();
+    void (*Return)();
+};
+
+class OwedSaveWhenThePlayerComesBack : public OwedSave, public WithParamInterface<ComingBack> {
+protected:
+    void LeaveAndReturn() {
+        GetParam().Leave();
+        Game().Step();
+        GetParam().Return();
+        Game().Step();
+    }
+};
+
+TEST_P(OwedSaveWhenThePlayerComesBack, IsTriedAtOnce) {
+    WinWhileTheDiskIsFull();
+    {
+        // A try on the way back, refused, puts the next one off for a few seconds.
+        const auto calls = FailingCalls::FullDisk();
+        LeaveAndReturn();
+    }
+    Game().Step();
+    ASSERT_EQ(LevelOnDisk(), 0) << "the next try is not due yet";
+
+    LeaveAndReturn();
+    EXPECT_EQ(LevelOnDisk(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Through, OwedSaveWhenThePlayerComesBack,
+                         Values(ComingBack{"TheWindowRestored", [] { Application::SetPaused(true); },
+                                           [] { Application::SetPaused(false); }},
+                                ComingBack{"TheFocusRegained", [] { Application::SetFocused(false); },
+                                           [] { Application::SetFocused(true); }}),
+                         [](const auto& info) { return info.param.Name; });
 
 struct WayOut {
     const char* Name;
