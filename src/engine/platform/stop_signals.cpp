@@ -1,5 +1,6 @@
 #include "engine/platform/stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace Engine::StopSignals {
@@ -7,10 +8,12 @@ namespace {
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-volatile std::sig_atomic_t caught = 0;
+/// Any thread may take the signal: the audio's and the network's as well as the main one.
+std::atomic<int> caught = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "only a lock-free store may be made in a signal handler");
 
 void Remember(int signal) {
-    caught = signal;
+    caught.store(signal, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -26,7 +29,7 @@ void Catch() {
 }
 
 int Caught() {
-    return caught;
+    return caught.load(std::memory_order_relaxed);
 }
 
 } // namespace Engine::StopSignals
