@@ -1,9 +1,12 @@
 #include "engine/math/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/file.h"
+#include "engine/serialization/codecs.h"
 #include "engine/serialization/json.h"
 #include "fuzz/readers.h"
+#include "game/data/modules/common_user_data.h"
 #include "game/data/modules/currency_data.h"
+#include "game/data/modules/mini_notifications_data.h"
 #include "stress/stress_test.h"
 
 #include <fmt/format.h>
@@ -170,6 +173,33 @@ TEST_F(DamagedSave, AValueThatCannotBeReadCostsOnlyItsField) {
     File::Replace(SavePath(), "\xEF\xBB\xBF" + m_Save);
     Play("wait:MainMenuScreen");
     EXPECT_EQ(Common().Coins(), 109) << "a byte-order mark is no damage";
+}
+
+TEST_F(DamagedSave, AnElementThatCannotBeReadCostsOnlyItself) {
+    constexpr std::string_view kUnlocked = R"("m_UnlockedCharacterIDs":[{"I":"Character-Kid--------A"}])";
+    constexpr std::string_view kKept = R"([{"I":"Character-Kid--------A"},{"I":"Character-Ninja------A"},)"
+                                       R"({"I":"Character-Robot------A"},{"I":"Character-Surfer-----A"}])";
+    for (const char* damaged :
+         {R"({"I":"Character-Pirat"})", "7", R"({"I":5})", R"({"I":"Character-Pirate-----A","I":"x"})"}) {
+        SCOPED_TRACE(damaged);
+        const std::string unlocked =
+            fmt::format(R"("m_UnlockedCharacterIDs":[{},{},{},{},{}])", R"({"I":"Character-Kid--------A"})",
+                        R"({"I":"Character-Ninja------A"})", damaged, R"({"I":"Character-Robot------A"})",
+                        R"({"I":"Character-Surfer-----A"})");
+        LaunchOn(SaveWith(kUnlocked, unlocked));
+        EXPECT_EQ(ToJson(Common().UnlockedCharacters()), kKept);
+        EXPECT_THAT(WarningsOf("CommonData.m_UnlockedCharacterIDs[2]"), SizeIs(1));
+        EXPECT_THAT(WarningsOf("m_UnlockedCharacterIDs"), SizeIs(1));
+    }
+
+    LaunchOn(SaveWith(R"("SubIds":[1])", R"("SubIds":[1,"x",3])"));
+    EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 2);
+    EXPECT_TRUE(Data().MiniNotificationsData->HasMiniNotification(1, 3));
+    EXPECT_THAT(WarningsOf("MiniNotif.m_MiniNotifications[0].SubIds[1]"), SizeIs(1));
+
+    Relaunch();
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty()) << "what was kept is saved";
+    EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 2);
 }
 
 TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {

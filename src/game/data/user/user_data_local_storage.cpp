@@ -62,7 +62,8 @@ std::vector<std::string> ReadLines(bool& mayWrite) {
 }
 
 /// Loads what the lines of a save file hold, leaving out what cannot be read: a line without a known key, a second
-/// line of one key, a line that the registry refuses, and a field that cannot be read. Each is logged, a few of a kind.
+/// line of one key, a line that the registry refuses, and a field or an element that cannot be read. Each is logged, a
+/// few of a kind.
 ///
 /// Only the first line of each module is ever loaded, so that a file padded with junk still loads at once.
 class LenientLoad {
@@ -85,9 +86,14 @@ public:
         if (!loaded)
             Salvage(modules);
 
-        for (const auto& [field, problem] : m_Unreadable) {
-            m_Warnings.Warn("saved fields keep their defaults",
-                            "The saved field {} cannot be read and keeps its default: {:.200}", field, problem);
+        for (const auto& [place, problem] : m_Unreadable) {
+            if (place.ends_with(']')) {
+                m_Warnings.Warn("saved elements are left out",
+                                "The saved element {} cannot be read and is left out: {:.200}", place, problem);
+            } else {
+                m_Warnings.Warn("saved fields keep their defaults",
+                                "The saved field {} cannot be read and keeps its default: {:.200}", place, problem);
+            }
         }
         return m_LeftOut || !m_Unreadable.empty();
     }
@@ -152,7 +158,7 @@ private:
     IUserDataSave& m_UserDataSave;
     LimitedWarnings& m_Warnings;
     bool m_LeftOut = false;
-    /// The fields of the last load that could not be read, and why.
+    /// The fields and elements of the last load that could not be read, and why.
     std::vector<std::pair<std::string, std::string>> m_Unreadable;
 };
 
