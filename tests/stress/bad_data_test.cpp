@@ -7,6 +7,7 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/modules/mini_notifications_data.h"
+#include "game/data/modules/statistic_data.h"
 #include "stress/stress_test.h"
 
 #include <fmt/format.h>
@@ -202,6 +203,27 @@ TEST_F(DamagedSave, AnElementThatCannotBeReadCostsOnlyItself) {
     EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 2);
 }
 
+TEST_F(DamagedSave, ALineThatCannotBeReadYieldsToTheNextLineOfItsModule) {
+    constexpr std::string_view kCoins = R"({"m_Coins":5})";
+    const std::string badges = R"(MiniNotif;1@{"m_MiniNotifications":[{"ID":1,"SubIds":[1]},{"ID":1,"SubIds":[2]}]})";
+    for (const std::string& damaged : {std::string(R"(CommonData;1@{"m_Coins":)"), std::string(R"(CommonData;1@[109])"),
+                                       fmt::format("CommonData;0@{}", kCoins), fmt::format("CommonData;9@{}", kCoins),
+                                       fmt::format("CommonData;x@{}", kCoins), badges}) {
+        SCOPED_TRACE(damaged);
+        LaunchOn(damaged + "\n" + m_Save + R"(CommonData;1@{"m_Level":7})" + "\n");
+        EXPECT_EQ(Common().Coins(), 109) << "the first line that reads counts";
+        EXPECT_EQ(Common().Level(), 1);
+        EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 1);
+        EXPECT_THAT(WarningsOf(damaged.substr(0, 24)), SizeIs(1));
+        EXPECT_THAT(WarningsOf("CommonData;1@{\"m_Level\":\" is left out: an earlier line"), SizeIs(1));
+    }
+
+    Relaunch();
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+    EXPECT_EQ(Common().Coins(), 109) << "the next save keeps the line that was read";
+    EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 1);
+}
+
 TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
     Play("wait:MainMenuScreen");
     Quit();
@@ -223,8 +245,12 @@ TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
 
 // How long such a file takes to load is measured by the benchmark Launch/PaddedSave.
 TEST_F(DamagedSave, JunkLinesAreCountedRatherThanEachNamed) {
-    std::string text = m_Save;
     const int lines = Amount(60'000, 1'350'000);
+    std::string text;
+    // Lines of a known key before its readable one, which cannot be read: only a few of them are tried.
+    for (int i = 0; i < lines / 3; ++i)
+        text += fmt::format("Statistic;1@{{\"SessionCount\":{}\n", i);
+    text += m_Save;
     for (int i = 0; i < lines; ++i) {
         // Lines without a key, of unknown keys, and of a known key again.
         constexpr const char* kJunk[] = {"junk line {} without a key, as a padded file holds",
@@ -234,9 +260,12 @@ TEST_F(DamagedSave, JunkLinesAreCountedRatherThanEachNamed) {
     LaunchOn(text);
 
     EXPECT_EQ(Common().Coins(), 109);
-    EXPECT_THAT(Game().Warnings(), SizeIs(Lt(30)));
+    EXPECT_THAT(Game().Warnings(), SizeIs(Le(30))) << "a few of each kind";
     for (const char* kind : {"have no key", "have an unknown key", "repeat a key"})
         EXPECT_THAT(WarningsOf(fmt::format("{} more saved lines {}", lines / 3 - 5, kind)), SizeIs(1));
+    EXPECT_THAT(WarningsOf("more saved lines cannot be read"), SizeIs(1));
+    EXPECT_THAT(WarningsOf("more saved lines are not tried"), SizeIs(1));
+    EXPECT_EQ(Data().StatisticData->SessionTotalTime, 0);
 }
 
 using LargeFile = StressTest;
