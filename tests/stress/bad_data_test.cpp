@@ -9,12 +9,17 @@
 #include "game/data/modules/mini_notifications_data.h"
 #include "game/data/modules/statistic_data.h"
 #include "stress/stress_test.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -297,6 +302,87 @@ TEST_F(LargeFile, OfManyEntriesIsReadWhole) {
         Quit();
         EXPECT_THAT(File::Read(Folder() / path).value_or(""), HasSubstr(fmt::format("\"{}{}\"", last, entries - 1)));
         std::filesystem::remove(Folder() / path);
+    }
+}
+
+/// A run of `read_file` under valgrind, which counts the instructions that the program carries out: a count that does
+/// not depend on the speed of the machine, nor on what else runs on it.
+class CountedRead {
+public:
+    CountedRead(const char* reader, const std::filesystem::path& input)
+        : m_Log(input.string() + ".counted"), m_Run(fork()) {
+        if (m_Run != 0)
+            return;
+        const std::string log = "--log-file=" + m_Log.string();
+        const std::string option = fmt::format("--{}", reader);
+        execlp("valgrind", "valgrind", "--tool=cachegrind", "--cache-sim=no", "--cachegrind-out-file=/dev/null",
+               log.c_str(), READ_FILE_PATH, option.c_str(), input.c_str(), nullptr);
+        _exit(kNoValgrind);
+    }
+
+    /// Waits for the run. Zero if it failed.
+    double Instructions() const {
+        int status = 0;
+        waitpid(m_Run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != kNoValgrind) << "valgrind is in packages.txt";
+        std::smatch count;
+        const std::string log = File::Read(m_Log).value_or("");
+        if (WEXITSTATUS(status) != 0 || !std::regex_search(log, count, std::regex(R"(I +refs: +([\d,]+))"))) {
+            ADD_FAILURE() << log;
+            return 0;
+        }
+        return std::stod(std::regex_replace(count.str(1), std::regex(","), ""));
+    }
+
+private:
+    static constexpr int kNoValgrind = 127;
+
+    std::filesystem::path m_Log;
+    pid_t m_Run;
+};
+
+// A reader that looks up every entry among those before it takes about 64 times the work for 8 times the entries.
+TEST(LargeFileCost, GrowsWithTheNumberOfEntries) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "valgrind cannot run a program built with the address sanitizer";
+#endif
+    const auto entries = [](int count, std::string_view entry) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += (i > 0 ? "," : "") + fmt::format(fmt::runtime(entry), i);
+        return text;
+    };
+    const struct {
+        const char* Reader;
+        std::function<std::string(int)> Text;
+    } files[] = {
+        {"preferences", [&](int count) { return "{" + entries(count, R"("p{}":{{"int":1}})") + "}"; }},
+        {"schedule",
+         [&](int count) { return R"({"channels":{)" + entries(count, R"("c{}":{{}})") + R"(},"scheduled":[]})"; }},
+        {"save",
+         [&](int count) {
+             return "CommonData;1@{" + entries(count, R"("k{}":0)") + "}\n" +
+                    R"(MiniNotif;1@{"m_MiniNotifications":[{"ID":1,"SubIds":[)" + entries(count, "{}") + "]}]}\n";
+         }},
+    };
+
+    constexpr int kFew = 2000;
+    const TemporaryFolder folder;
+    std::vector<std::unique_ptr<CountedRead>> runs;
+    for (const auto& [reader, text] : files) {
+        for (const int count : {1, kFew, 8 * kFew}) {
+            const std::filesystem::path input = folder.Path() / fmt::format("{}-{}", reader, count);
+            File::Replace(input, text(count));
+            runs.push_back(std::make_unique<CountedRead>(reader, input));
+        }
+    }
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].Reader);
+        const double one = runs[3 * i]->Instructions();
+        const double few = runs[3 * i + 1]->Instructions() - one;
+        const double many = runs[3 * i + 2]->Instructions() - one;
+        RecordProperty(files[i].Reader, fmt::format("{:.2f}", many / few));
+        EXPECT_LT(many / few, 12) << "for 8 times the entries";
     }
 }
 

@@ -203,7 +203,7 @@ struct Codec<std::map<std::string, T, Less>> {
     static Json Write(const Map& values) {
         Json json = Json::MakeObject();
         for (const auto& [key, value] : values)
-            json.Set(key, WriteValue(value));
+            json.Add(key, WriteValue(value));
         return json;
     }
     static void Copy(Map& to, const Map& from, const CopyMap& copies) {
