@@ -68,7 +68,8 @@ void InstallOutsideServices(const LaunchOptions& options) {
 
 } // namespace
 
-Launch::Launch(const LaunchOptions& options) : m_FolderLock(options.DataFolder), m_Application({.AssetFolder = options.AssetFolder, .Seed = options.Seed}) {
+Launch::Launch(const LaunchOptions& options)
+    : m_FolderLock(options.DataFolder), m_Application({.AssetFolder = options.AssetFolder, .Seed = options.Seed}) {
     InstallMachine(options);
     InstallOutsideServices(options);
     if (options.Output != Output::None) {

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/display.h"
+#include "engine/runtime/encoding/utf.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +38,7 @@ App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
         options.Screen.Width = size[0];
         options.Screen.Height = size[1];
     }
-    if (options.DataFolder.empty())
+    if (command.count("--data-dir") == 0)
         options.DataFolder = Engine::DataFolder::Default();
     options.Seed = std::random_device()();
     return options;
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
     } catch (const std::exception& error) {
-        std::cerr << "anvilwork: " << error.what() << '\n';
+        std::cerr << "anvilwork: " << Engine::Printable(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/runtime/file.h"
 #include "stress/failing_calls.h"
+#include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
 
@@ -41,42 +42,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return entries;
 }
 
-struct Ending {
-    int Status = -1;  ///< As `waitpid` gives it, or -1 if it had to be killed.
-    std::string Said; ///< Its standard error stream.
-};
-
-/// Runs the program to its end, or for 30 seconds at most.
-Ending RunToItsEnd(const std::vector<std::string>& arguments, const fs::path& errors) {
-    const pid_t program = fork();
-    if (program == 0) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!freopen(errors.c_str(), "w", stderr))
-            _exit(EXIT_FAILURE);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(EXIT_FAILURE);
-    }
-
-    Ending ending;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(program, &ending.Status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(program, SIGKILL);
-            waitpid(program, &ending.Status, 0);
-            ending.Status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ending.Said = File::Read(errors).value_or("");
-    return ending;
-}
-
 constexpr std::uintmax_t kMostToCompare = 1 << 20;
 
 /// What lies at the path: a regular file's content, or its size if it is large, or the kind of the entry.
@@ -114,6 +79,38 @@ TEST_F(OneFolder, ASecondCopyIsRefusedAndTouchesNothing) {
         EXPECT_THAT(ending.Said, HasSubstr(Folder().string() + " is in use by another copy of the game"));
         EXPECT_EQ(Snapshot(Folder()), before);
     }
+}
+
+TEST_F(OneFolder, AnEmptyNameIsRefusedBeforeAnyFolderIsTouched) {
+    const TemporaryFolder elsewhere;
+    const std::vector<std::vector<std::string>> copies{
+        {PROGRAM_PATH, "--size", "200x360", "--data-dir", ""},
+        {PLAYTEST_PATH, "--data-dir", "", "wait:MainMenuScreen"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.front());
+        const Ending ending = RunToItsEnd(copy, elsewhere.Path() / "errors");
+        EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) != 0) << ending.Status;
+        EXPECT_THAT(ending.Said, HasSubstr("--data-dir"));
+        EXPECT_THAT(Snapshot(elsewhere.Path()), SizeIs(2)) << "the folder and the errors, and nothing else";
+    }
+}
+
+TEST_F(OneFolder, TextFromADamagedFileReachesTheTerminalEscaped) {
+    fs::create_directories(SavePath().parent_path());
+    const char kDamage[] = "Bad\x1B]0;pwned\x07\x1B[2J;1@{\"\0\xFF\":1}\n";
+    File::Replace(SavePath(), std::string(kDamage, sizeof kDamage - 1));
+    const TemporaryFolder elsewhere;
+
+    const Ending ending =
+        RunToItsEnd({PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"}, elsewhere.Path() / "errors");
+    EXPECT_EQ(ending.Status, 0);
+    EXPECT_THAT(ending.Said, HasSubstr(R"(Bad\x1b]0;pwned\x07\x1b[2J;1@{"\x00\xff)"));
+    const auto unsafe = [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return (code < 0x20 && code != '\n') || code == 0x7F || code == 0xFF;
+    };
+    EXPECT_THAT(ending.Said, Not(Contains(Truly(unsafe))));
 }
 
 TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft) {

@@ -90,6 +90,9 @@ void Driver::Step(int frames) {
         m_Launch.value().Step(FrameTime());
         if (OnFrame)
             OnFrame();
+        // Nothing that a step waits for comes after that.
+        if (const auto& failure = m_Launch.value().Failure())
+            throw StepFailure("the launch has ended: " + *failure);
     }
 }
 

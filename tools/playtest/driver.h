@@ -46,6 +46,7 @@ public:
     /// One step, whose argument may hold spaces. No step can follow the player's quitting.
     void RunOne(std::string_view step);
 
+    /// Throws a StepFailure once a failure has ended the launch (see `Engine::EndLaunch`).
     void Step(int frames = 1);
     void RunFor(double seconds);
     /// Steps until the condition holds. After that many seconds it throws a StepFailure about `awaited`.

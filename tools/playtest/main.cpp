@@ -1,5 +1,6 @@
 #include "engine/core/task.h"
 #include "engine/platform/display.h"
+#include "engine/runtime/encoding/utf.h"
 #include "playtest/driver.h"
 #include "playtest/steps.h"
 
@@ -57,7 +58,7 @@ bool Play(const Script& script) {
         for (const std::string& step : script.Steps)
             driver.RunOne(step);
     } catch (const Playtest::StepFailure& failure) {
-        std::cerr << "playtest: " << failure.what() << '\n';
+        std::cerr << "playtest: " << Engine::Printable(failure.what()) << '\n';
         succeeded = false;
     }
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
     } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
+        std::cerr << "playtest: " << Engine::Printable(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

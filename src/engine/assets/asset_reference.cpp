@@ -4,12 +4,23 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+
 namespace Engine {
 namespace {
 
 Task<> LoadNextFrame(std::string key, std::shared_ptr<LoadHandle> handle) {
     co_await NextFrame();
-    RunLogged("Loading " + key, [&] { handle->Asset = Assets::TryLoad(key); });
+    try {
+        handle->Asset = Assets::TryLoad(key);
+        if (!handle->Asset)
+            handle->Error = "There is no asset " + key;
+    } catch (...) {
+        handle->Error = fmt::format("Loading {}: {}", key, Describe(std::current_exception()));
+        LogError(handle->Error);
+    }
     handle->Status = handle->Asset ? LoadStatus::Succeeded : LoadStatus::Failed;
 }
 
@@ -26,7 +37,16 @@ std::shared_ptr<const LoadHandle> AssetReference::LoadAsync() {
 }
 
 void AssetReference::ReadKey(const Json& json) {
-    m_Key = Assets::ReadPath(json);
+    if (m_Need == AssetNeed::Required) {
+        m_Key = Assets::ReadPath(json);
+        return;
+    }
+    try {
+        m_Key = Assets::ReadPath(json);
+    } catch (const JsonError& error) {
+        LogError("{}; it is left out", error.what());
+        m_Key.clear();
+    }
 }
 
 } // namespace Engine

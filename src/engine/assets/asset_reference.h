@@ -15,15 +15,21 @@ enum class LoadStatus { InProgress, Succeeded, Failed };
 struct LoadHandle {
     LoadStatus Status = LoadStatus::InProgress;
     Ref<Object> Asset;
+    /// Why a failed load failed, naming the file (and the place in it, if it is malformed).
+    std::string Error;
 
     bool IsDone() const { return Status != LoadStatus::InProgress; }
 };
+
+/// Whether the game can go on without an asset, as without a sound.
+enum class AssetNeed { Required, Optional };
 
 /// A field that names an asset ("@Path") without loading it.
 class AssetReference {
 public:
     AssetReference() = default;
     explicit AssetReference(std::string key) : m_Key(std::move(key)) {}
+    explicit AssetReference(AssetNeed need) : m_Need(need) {}
     AssetReference(const AssetReference&) = default;
     AssetReference& operator=(const AssetReference&) = default;
     virtual ~AssetReference() = default;
@@ -45,9 +51,10 @@ private:
     template <class>
     friend struct Codec;
 
-    /// Fails for a path that has no asset.
+    /// Fails for a path that has no asset. For an optional asset that is logged instead, and the key stays empty.
     void ReadKey(const Json& json);
 
+    AssetNeed m_Need = AssetNeed::Required;
     std::string m_Key;
     std::shared_ptr<const LoadHandle> m_Handle;
 };

@@ -5,10 +5,12 @@
 #include "engine/serialization/codecs.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Engine::Assets {
 namespace {
@@ -48,7 +50,11 @@ std::shared_ptr<Object> ReadAsset(const std::string& path) {
         if (AssetFiles::Exists(path + extension))
             return import(path + extension);
     }
-    throw AssetError("There is no asset " + path);
+    std::vector<std::string> others;
+    for (const auto& importer : store.Importers)
+        others.push_back(importer.first);
+    throw AssetError(fmt::format("There is no asset {}: the asset folder has no {}{} (nor {})", path, path,
+                                 kJsonExtension, fmt::join(others, ", ")));
 }
 
 Object& FindOrMake(const std::string& key, const std::function<std::shared_ptr<Object>()>& make) {

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/runtime/encoding/utf.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -23,10 +25,11 @@ std::string_view Prefix(LogLevel level) {
 } // namespace
 
 void WriteLog(LogLevel level, std::string_view line) {
+    const std::string printable = Printable(line);
     if (innermostSink)
-        innermostSink->m_Receiver(level, line);
+        innermostSink->m_Receiver(level, printable);
     else
-        std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+        std::fputs(fmt::format("{}{}\n", Prefix(level), printable).c_str(), stderr);
 }
 
 std::string Describe(const std::exception_ptr& exception) {

@@ -12,7 +12,8 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line to the innermost LogSink, or to the standard error stream if there is none.
+/// Writes one line to the innermost LogSink, or to the standard error stream if there is none. Either receives it
+/// printable: text from a damaged file must not steer the terminal or forge another line.
 void WriteLog(LogLevel level, std::string_view line);
 
 inline void LogInfo(std::string_view line) {

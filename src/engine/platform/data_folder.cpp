@@ -71,6 +71,9 @@ const std::filesystem::path& Path() {
 }
 
 Lock::Lock(const std::filesystem::path& folder) {
+    // An empty name would stand for the working folder, which the player did not choose.
+    if (folder.empty())
+        throw std::invalid_argument("The data folder's name is empty; choose a folder with --data-dir");
     std::error_code ignored; // a folder that cannot be made cannot be opened either
     std::filesystem::create_directories(folder, ignored);
     m_Handle = OpenLock(folder);

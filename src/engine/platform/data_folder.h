@@ -25,7 +25,8 @@ public:
 /// progress. The kernel lets go of it with the process, however that ends.
 class Lock {
 public:
-    /// Throws `InUseError` before it changes anything in the folder. Creates a missing folder.
+    /// Throws `InUseError` before it changes anything in the folder, and `std::invalid_argument` for an empty name.
+    /// Creates a missing folder.
     explicit Lock(const std::filesystem::path& folder);
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;

@@ -50,7 +50,8 @@ class AudioClipSettings final : public Engine::Object {
 public:
     void Fields(Engine::FieldList& fields) override;
 
-    Utils::AssetReferenceAuto AudioClipSource;
+    /// Empty when its file is missing: the game plays on without the sound.
+    Utils::AssetReferenceAuto AudioClipSource{Engine::AssetNeed::Optional};
     float Volume = 1;
     /// The part that is played, in shares of the clip's length.
     float StartPos = 0;

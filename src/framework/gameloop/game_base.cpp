@@ -23,7 +23,7 @@ void GameBase::Awake() {
 }
 
 void GameBase::Start() {
-    StartFlow().Forget();
+    StartFlow().Require();
 }
 
 Task<> GameBase::StartFlow() {

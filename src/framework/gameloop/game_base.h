@@ -16,8 +16,8 @@ class GameLoader final : public GameLoop::JobQueueOperation {};
 
 /// The application's root: it sits in the first scene, survives it, and owns the application's services.
 ///
-/// In its first frame it launches the start flow. The services get their per-frame calls once that has completed; if
-/// it fails, the failure is reported as unobserved and nothing is retried.
+/// In its first frame it launches the start flow. The services get their per-frame calls once that has completed. The
+/// game cannot go on from a failed start, so a failure ends the launch with its message; nothing is retried.
 class GameBase : public Engine::Component {
 protected:
     /// The start-up chain. It calls ConstructContext and ConstructServices, and starts the manager itself.

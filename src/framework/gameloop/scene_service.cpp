@@ -65,7 +65,7 @@ std::shared_ptr<ISceneOperation> SceneService::LoadScene(const SceneId& sceneId,
 
     const auto loader = type == LoadingType::Single ? BuildSingleLoadQueue(sceneId, delivery)
                                                     : BuildAdditiveLoadQueue(sceneId, delivery);
-    ProcessOperationQueue(loader).Forget();
+    ProcessOperationQueue(loader).Require();
     return loader;
 }
 

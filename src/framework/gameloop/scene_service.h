@@ -28,14 +28,14 @@ public:
     /// `context` is what every scene's root is initialised with.
     void Initialize(Engine::Ref<Framework::Core::IContext> context, std::size_t capacity);
 
-    /// Starts the load and returns at once; a later failure is reported as unobserved. Throws if the scene is on the
-    /// stack. The parameters reach the scene's services when it is activated.
+    /// Starts the load and returns at once. Throws if the scene is on the stack. A later failure leaves no scene that
+    /// can go on, so it ends the launch. The parameters reach the scene's services when it is activated.
     std::shared_ptr<ISceneOperation> LoadScene(const SceneId& sceneId, LoadingType type,
                                                const Framework::Core::DataObjects& sceneParams = {});
     /// Fails for a scene that is not on the stack, and for the only one.
     Engine::Task<> CloseScene(SceneId closeSceneId);
-    /// A failure is reported as unobserved.
-    void CloseTopScene() { CloseTopSceneAsync().Forget(); }
+    /// A failure leaves no scene that can go on, so it ends the launch.
+    void CloseTopScene() { CloseTopSceneAsync().Require(); }
 
     bool IsSceneOnStack(const SceneId& sceneId) const override;
     /// Reaches the current operation, if there is one.

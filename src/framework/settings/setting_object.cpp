@@ -25,19 +25,13 @@ void SettingObject::Fields(FieldList& fields) {
 }
 
 void SettingObject::OnAfterDeserialize() {
-    m_Error = false;
     try {
         m_Guid = ShortGuid::Decode(m_ID);
     } catch (const FormatError& error) {
-        m_Error = true;
         LogError("{}: \"ID\": {}", Name(), error.what());
-    }
-    OnEnable();
-}
-
-void SettingObject::OnEnable() {
-    if (std::exchange(m_Error, false))
+        // An asset is in use from the moment it is read, so this is when it is reported as broken.
         LogError("{} has broken Guid!!!", Name());
+    }
 }
 
 } // namespace Quenwick::Settings

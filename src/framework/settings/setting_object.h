@@ -62,13 +62,8 @@ public:
     void OnAfterDeserialize() override;
 
 private:
-    /// Reports an ID that did not decode, once. An asset is in use from the moment it is read, so each read ends here.
-    void OnEnable();
-
     std::string m_ID;
     Engine::Guid m_Guid;
-    /// The ID did not decode, and that was not yet reported at an enable.
-    bool m_Error = false;
 };
 
 } // namespace Quenwick::Settings

@@ -11,6 +11,19 @@ using namespace testing;
 
 namespace {
 
+TEST(LogTest, WritesEachLineEscapedSoThatItCanNeitherSteerTheTerminalNorForgeALine) {
+    const char kLine[] = "a\x1B]0;title\x07\0\xFF\nerror: forged é";
+    const std::string line(kLine, sizeof kLine - 1);
+    internal::CaptureStderr();
+    LogWarning(line);
+    EXPECT_EQ(internal::GetCapturedStderr(), "warning: a\\x1b]0;title\\x07\\x00\\xff\\nerror: forged é\n");
+
+    std::vector<std::string> lines;
+    const LogSink sink([&](LogLevel, std::string_view heard) { lines.emplace_back(heard); });
+    LogError(line);
+    EXPECT_THAT(lines, ElementsAre("a\\x1b]0;title\\x07\\x00\\xff\\nerror: forged é"));
+}
+
 TEST(LimitedWarningsTest, WritesAFewOfEachKindAndThenHowManyMoreThereWereOnce) {
     std::vector<std::string> lines;
     const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

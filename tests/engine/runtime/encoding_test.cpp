@@ -43,6 +43,22 @@ TEST(Utf, ReplacesWhatIsMalformed) {
     EXPECT_EQ(FromUtf16Bytes("\x3D\xD8!"), "\uFFFD\uFFFD");
 }
 
+TEST(Utf, PrintableTextKeepsLettersAndEscapesWhatCouldSteerATerminal) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Crème brûlée 😀 \uFFFD", "Crème brûlée 😀 \uFFFD"},
+        {"\x1B[2J\x1B]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"one\nwarning: two\r\t\x7F", "one\\nwarning: two\\r\\t\\x7f"},
+        {"\xC2\x9B"
+         "31m",
+         "\\u{9b}31m"},
+        {"\xFF\x80\xC0\xAF\xED\xA0\x80", "\\xff\\x80\\xc0\\xaf\\xed\\xa0\\x80"},
+        {"\xE2\x82!\xF0\x9F\x98", "\\xe2\\x82!\\xf0\\x9f\\x98"},
+    };
+    for (const auto& [text, printed] : cases)
+        EXPECT_EQ(Printable(text), printed) << ToHex(AsBytes(text));
+}
+
 TEST(Utf, FollowsTheByteOrderMark) {
     for (const char* bytes : {"€", "\xEF\xBB\xBF€", "\xFF\xFE\xAC\x20", "\xFE\xFF\x20\xAC"})
         EXPECT_EQ(DecodeText(bytes), "€");

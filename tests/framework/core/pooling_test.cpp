@@ -131,6 +131,22 @@ TEST_F(PoolingTest, APrefabPoolHoldsTheTemplateInactiveOnlyWhileItFillsItself) {
     }
 }
 
+TEST_F(PoolingTest, APoolThatFillsItselfLeavesAnInactiveTemplateInactive) {
+    m_Red->GetGameObject()->SetActive(false);
+    const auto monoPool = GameObject::Create("Pool")->AddComponent<MonoPool<Spark>>();
+    monoPool->Prefab = m_Red;
+    const auto prefabPool = GameObject::Create("Pool")->AddComponent<SparkPool>();
+    prefabPool->EffectsPrefabs = {m_Red};
+    prefabPool->PreloadCount = 1;
+    Step();
+    EXPECT_FALSE(IsActive(m_Red));
+
+    EXPECT_TRUE(IsActive(monoPool->Get(m_Stage)));
+    prefabPool->GetEffect(m_Red);
+    EXPECT_FALSE(prefabPool->GetEffect(m_Red)->Awoke);
+    EXPECT_FALSE(IsActive(m_Red));
+}
+
 TEST_F(PoolingTest, APoolableItemGoesToThePoolIfThereIsOne) {
     const auto dropItem = [] {
         const auto item = GameObject::Create("Tile")->AddComponent<PoolableGameObject>();

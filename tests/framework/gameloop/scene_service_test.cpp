@@ -1,4 +1,5 @@
 #include "engine/core/globals.h"
+#include "engine/core/launch_failure.h"
 #include "framework/gameloop/scene_service.h"
 #include "framework/settings/short_guid.h"
 #include "support/engine_test.h"
@@ -189,13 +190,14 @@ TEST_F(SceneServiceTest, MisuseIsRefusedAndChangesNothing) {
     EXPECT_THAT(Settle(), IsEmpty());
 }
 
-TEST_F(SceneServiceTest, ASceneWithoutARootOrAMalformedOneFailsItsLoad) {
+TEST_F(SceneServiceTest, ASceneWithoutARootOrAMalformedOneEndsTheLaunch) {
     Load("Rootless");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scene object is missing in scene!!!")));
+    EXPECT_THAT(LaunchFailure(), Optional(HasSubstr("Scene object is missing in scene!!!")));
 
     AddAsset("Scenes/A", R"({"children": {"Root": {"components": {"Nonsense": {}}}}})");
     Load("A");
-    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(kUnobservedException), HasSubstr("Nonsense"))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(Scenes/A.json:1: "Nonsense")")));
 }
 
 } // namespace

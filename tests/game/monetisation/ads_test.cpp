@@ -174,8 +174,9 @@ TEST_F(AdsTest, AnAdAskedForWhileAnotherIsUpOrOnItsWayIsRefusedAndEveryShowEndsO
     const Lines videoThenVideo{"RewardedVideo Revive Shown", "RewardedVideo Revive NoFill"};
     const Lines videoThenInterstitial{"RewardedVideo Revive Shown", "Interstitial Run Capped"};
     const Case cases[] = {
-        {"VV", {"2 fail", "1 reward", "1 closed"}, videoThenVideo},
-        {"V..V", {"2 fail", "1 reward", "1 closed"}, videoThenVideo},
+        // The second video is refused without a failure, which would pay its caller: it is only closed.
+        {"VV", {"2 closed", "1 reward", "1 closed"}, videoThenVideo},
+        {"V..V", {"2 closed", "1 reward", "1 closed"}, videoThenVideo},
         {"VI", {"1 reward", "1 closed"}, videoThenInterstitial},
         {"V..I", {"1 reward", "1 closed"}, videoThenInterstitial},
         {"IV", {"2 fail"}, {"Interstitial Run Shown", "RewardedVideo Revive NoFill"}},

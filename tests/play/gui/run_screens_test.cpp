@@ -161,6 +161,38 @@ TEST_F(RunScreensTest, AVideoPaysWhatTheButtonShowedAndOnlyOnce) {
     EXPECT_EQ(m_Runs[0].RewardVideoMultiplier, 5);
 }
 
+// The network may take longer than a frame to answer.
+TEST_F(RunScreensTest, APressWhileTheVideoIsOnItsWayPaysNothing) {
+    Network().SetStalled(true);
+    Die();
+    Play("tap:m_ContinueButton tap:m_ContinueButton seconds:0.5");
+    EXPECT_EQ(Game().TopScreenName(), "DeathScreen") << "a continue without a video";
+    Network().SetStalled(false);
+    Play("ad:skip");
+    EXPECT_EQ(Game().TopScreenName(), "DeathScreen");
+    Play("tap:m_ContinueButton ad:watch wait:GameScreen state:Running");
+
+    Network().SetStalled(true);
+    const int coins = Win();
+    Play("tap:m_RewardedButton");
+    const float multiplier = Multiplier();
+    Play("tap:m_RewardedButton seconds:0.5");
+    EXPECT_EQ(Game().TopScreenName(), "WinScreen") << "a multiplier without a video";
+    Network().SetStalled(false);
+    Play("ad:watch wait:MainMenuScreen");
+    ASSERT_EQ(m_Runs.size(), 1u);
+    EXPECT_EQ(m_Runs[0].RewardVideoMultiplier, multiplier);
+    EXPECT_EQ(Coins(), static_cast<int>(multiplier * static_cast<float>(coins)));
+}
+
+TEST_F(RunScreensTest, TheDeathScreenOffersItsChoiceFromTheStart) {
+    Die();
+    Play("seconds:0.05");
+    EXPECT_TRUE(Game().CanReach(*Find<Button>("Continue")));
+    for (const char* name : {"ContinuePanel", "TopShade", "BottomShade", "Ribbon"})
+        EXPECT_EQ(Find<Transform>(name)->LocalScale(), Vector3(1)) << name;
+}
+
 TEST_F(RunScreensTest, WithoutVideosThereIsNothingToMultiplyOrContinue) {
     Network().SetHasVideos(false);
     Win();

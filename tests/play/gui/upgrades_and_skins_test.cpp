@@ -1,8 +1,10 @@
 #include "app/launch.h"
 #include "engine/core/globals.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/textures/bitmap.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/data/settings/general_settings.h"
@@ -93,6 +95,20 @@ TEST_F(UpgradesTest, OnlyAWholeVideoOpensTheLockAndItsTierIsFree) {
     EXPECT_TRUE(CardShows("ForGold") && !CardShows("ForVideo"));
 }
 
+TEST_F(UpgradesTest, APressWhileTheVideoIsOnItsWayBuysNothing) {
+    BuyUntilLocked();
+    const int tier = Tier();
+    auto& network = dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>());
+    network.SetStalled(true);
+    Buy();
+    Buy();
+    Play("seconds:0.5");
+    EXPECT_EQ(Tier(), tier) << "a tier without a video";
+    network.SetStalled(false);
+    Play("ad:watch");
+    EXPECT_EQ(Tier(), tier + 1);
+}
+
 TEST_F(UpgradesTest, WithoutVideosALockedTrackSellsForGoldUpToItsLastTier) {
     dynamic_cast<Outside::LocalAdMediation&>(Installed<Outside::IAdMediation>()).SetHasVideos(false);
     BuyUntilLocked();
@@ -160,6 +176,16 @@ protected:
         Game().Tap(Tiles().at(tile));
         Play("seconds:1 state:Ready");
     }
+
+    /// Copies of the shipped skins, placed after them, up to that many.
+    static void AddSkins(std::size_t count) {
+        auto& skins = SettingsManager::GeneralSettings()->CharacterSkins;
+        for (int i = 0; skins.size() < count; ++i) {
+            CharacterSkinSetting copy = skins.at(i);
+            copy.Order = 100 + i;
+            skins.push_back(copy);
+        }
+    }
 };
 
 TEST_F(SkinsTest, ABoughtSkinIsWornAndKept) {
@@ -185,6 +211,54 @@ TEST_F(SkinsTest, ABoughtSkinIsWornAndKept) {
     EXPECT_TRUE(Wears(0));
     EXPECT_THAT(SelectedTiles(), ElementsAre(0));
     Play("tap:m_CloseButton wait:MainMenuScreen");
+}
+
+/// What can be seen of an element: its rectangle, cut by the masks above it.
+Rect VisiblePart(const Component& element) {
+    Rect visible = Ui::ScreenRect(RectTransformOf(element));
+    for (Ref<Transform> above = element.GetTransform()->Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<RectMask>())
+            visible = visible.Intersection(Ui::ScreenRect(RectTransformOf(*above)));
+    }
+    return visible;
+}
+
+TEST_F(SkinsTest, TilesBeyondTwoRowsScrollWithinTheSheetAndClearOfTheBuyButton) {
+    for (const std::size_t count : {6, 8, 14}) {
+        SCOPED_TRACE(count);
+        Restart();
+        AddSkins(count);
+        Common().AddUnlockedCharacters({SettingsManager::GeneralSettings()->CharacterSkins.back().CharacterID});
+        Open();
+        const auto tiles = Tiles();
+        ASSERT_EQ(tiles.size(), count);
+
+        const Rect sheet = Ui::ScreenRect(RectTransformOf(*Find<Transform>("Sheet")));
+        const Rect buy = Ui::ScreenRect(RectTransformOf(*Find<Button>("Buy")));
+        for (int i = 0; i < std::ssize(tiles); ++i) {
+            const Rect visible = VisiblePart(*tiles[i]);
+            EXPECT_TRUE(visible.Intersection(buy).IsEmpty()) << i;
+            EXPECT_EQ(visible.Intersection(sheet), visible) << i;
+        }
+        const auto isWhole = [](const Ref<SkinButtonWidget>& tile) {
+            return VisiblePart(*tile) == Ui::ScreenRect(RectTransformOf(*tile));
+        };
+        EXPECT_EQ(isWhole(tiles.back()), count <= 6);
+        if (count > 6)
+            EXPECT_GT(VisiblePart(*tiles[6]).Height, 20) << "the row below shows its top, to say that there is more";
+
+        Input::Inject(PointerMoveEvent{sheet.Center()});
+        Game().RunUntil(
+            [&] {
+                Input::Inject(WheelEvent{-1});
+                return isWhole(tiles.back());
+            },
+            "the last tile to scroll into view");
+        Game().Tap(tiles.back());
+        Play("seconds:1 state:Ready");
+        EXPECT_EQ(Game().Service<Gameplay::PlayerController>()->CharacterSettings(),
+                  tiles.back()->CharacterSettingsID().GetSettings());
+    }
 }
 
 TEST_F(SkinsTest, ASkinWithoutATileIsStillSoldAndWorn) {

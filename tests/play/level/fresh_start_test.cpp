@@ -148,6 +148,30 @@ TEST_F(FreshStartTest, OverlappingSkinChangesLeaveOneLevelInTheLastTheme) {
     }
 }
 
+TEST_F(FreshStartTest, ASkinOfTheThemeThatIsBeingBuiltBuildsNothingMore) {
+    const auto ninja = Skin(2);
+    const auto robot = Skin(5);
+    ASSERT_EQ(ninja.GetSettings()->CharacterThemeID, robot.GetSettings()->CharacterThemeID);
+    int builds = 0;
+    const Delegate<GameplayState> count = [&](GameplayState state) { builds += state == GameplayState::LevelSetup; };
+    m_Director->OnGameplayStateChanged.Add(count);
+    for (int lead = 0; lead < 5; ++lead) {
+        SCOPED_TRACE(lead);
+        Await(m_Director->SetPlayerCharacter(Skin(0)));
+        builds = 0;
+        const Task<> first = m_Director->SetPlayerCharacter(ninja);
+        Game().Step(lead);
+        Await(m_Director->SetPlayerCharacter(robot));
+        Await(first);
+        Play("seconds:0.2");
+
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(m_Director->GetGameplayState(), GameplayState::Ready);
+        EXPECT_EQ(m_Player->CharacterSettings(), robot.GetSettings());
+    }
+    m_Director->OnGameplayStateChanged.Remove(count);
+}
+
 TEST_F(FreshStartTest, ASkinThatArrivesDuringARunChangesTheThemeAfterIt) {
     StartRun();
     Await(m_Director->SetPlayerCharacter(Skin(1)));

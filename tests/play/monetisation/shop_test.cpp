@@ -176,7 +176,7 @@ TEST_F(ShopTest, ARepeatedProductIdStopsTheStart) {
     Game();
     AssetFiles::AddText("Settings/Shop/InAppProducts/GemBag.json",
                         R"({"include": "Settings/Shop/InAppProducts/GemChest", "ID": "Product-GemBag-------A"})");
-    Play("seconds:1");
+    EXPECT_THAT([&] { Play("seconds:1"); }, ThrowsMessage<Playtest::StepFailure>(HasSubstr("the launch has ended")));
     EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr(R"(repeats the product ID "gems_chest")")));
 }
 

@@ -19,6 +19,12 @@ public:
             Delete(1, &m_Name);
     }
 
+    /// Deletes the object and makes a new one of the kind in its place.
+    void Renew() {
+        Delete(1, &m_Name);
+        Generate(1, &m_Name);
+    }
+
     operator GLuint() const { return m_Name; }
 
 private:

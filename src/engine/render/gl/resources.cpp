@@ -64,7 +64,7 @@ void Framebuffer::Attach(const RenderbufferHandle& storage, GLenum attachment, G
 }
 
 void UploadedTexture::Bind(const Texture& texture, float density) {
-    glBindTexture(GL_TEXTURE_2D, *m_Name);
+    glBindTexture(GL_TEXTURE_2D, m_Name);
     if (const auto* coverage = dynamic_cast<const CoverageTexture*>(&texture))
         UploadNewPatches(*coverage);
     else if (!m_Density || (density != m_Density && texture.FollowsDensity()))
@@ -76,7 +76,7 @@ void UploadedTexture::Bind(const Texture& texture, float density) {
 const Framebuffer& UploadedTexture::Target(const Texture& texture) {
     if (!m_Target) {
         Bind(texture, 1);
-        m_Target.emplace(Vector2Int(texture.Width(), texture.Height()), *m_Name);
+        m_Target.emplace(Vector2Int(texture.Width(), texture.Height()), m_Name);
     }
     return *m_Target;
 }
@@ -85,8 +85,8 @@ void UploadedTexture::Upload(const Texture& texture, float density) {
     // The driver keeps all of a texture's storage while any of its levels is left, and a drawing for another density
     // may have fewer levels: the end of a longer chain would hold the whole of it. So new levels get a new texture.
     if (std::exchange(m_Density, density)) {
-        m_Name.emplace();
-        glBindTexture(GL_TEXTURE_2D, *m_Name);
+        m_Name.Renew();
+        glBindTexture(GL_TEXTURE_2D, m_Name);
     }
     std::vector<Bitmap> levels;
     RunLogged(texture.Name(), [&] { levels = texture.Levels(density); });

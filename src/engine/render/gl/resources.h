@@ -47,7 +47,7 @@ private:
     void Upload(const Texture& texture, float density);
     void UploadNewPatches(const CoverageTexture& texture);
 
-    std::optional<TextureHandle> m_Name{std::in_place}; ///< Always there; replaced by a new upload.
+    TextureHandle m_Name; ///< Renewed by an upload for another density.
     std::optional<Framebuffer> m_Target;
     // What has been uploaded; empty at first.
     std::optional<float> m_Density;

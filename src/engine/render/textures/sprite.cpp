@@ -1,6 +1,7 @@
 #include "engine/render/textures/sprite.h"
 
 #include "engine/assets/asset_files.h"
+#include "engine/core/log.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +10,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr const char* kEmptySvg = R"(<svg width="1" height="1"></svg>)";
 
 /// The attributes of an SVG file's root element.
 class SvgRoot {
@@ -57,15 +60,31 @@ private:
 
 std::shared_ptr<Sprite> Sprite::ImportSvg(const std::string& file) {
     std::string svg = AssetFiles::Read(file);
-    const SvgRoot root(file, svg);
-    const auto texture = std::make_shared<VectorTexture>(std::move(svg), root.Length("width"), root.Length("height"));
+    try {
+        const SvgRoot root(file, svg);
+        const int width = root.Length("width");
+        const int height = root.Length("height");
+        const bool repeats = root.Text("data-repeat") == "true";
+        const Vector2 pivot = root.Numbers<2>("data-pivot", Vector2(0.5f));
+        const Vector4 border = root.Numbers<4>("data-border", Vector4(0));
+        return MakeSprite(file, std::move(svg), width, height, repeats, pivot, border);
+    } catch (const AssetError& error) {
+        // A picture is never all that the game needs of a screen or a prop.
+        LogError("{}; it is drawn empty", error.what());
+        return MakeSprite(file, kEmptySvg, 1, 1, false, Vector2(0.5f), Vector4(0));
+    }
+}
+
+std::shared_ptr<Sprite> Sprite::MakeSprite(const std::string& file, std::string svg, int width, int height,
+                                           bool repeats, Vector2 pivot, const Vector4& border) {
+    const auto texture = std::make_shared<VectorTexture>(std::move(svg), width, height);
     texture->SetName(file);
-    texture->SetRepeats(root.Text("data-repeat") == "true");
+    texture->SetRepeats(repeats);
     texture->RasteriseAhead();
 
     auto sprite = std::make_shared<Sprite>(texture);
-    sprite->m_Pivot = root.Numbers<2>("data-pivot", sprite->m_Pivot);
-    sprite->m_Border = root.Numbers<4>("data-border", sprite->m_Border);
+    sprite->m_Pivot = pivot;
+    sprite->m_Border = border;
     return sprite;
 }
 

@@ -17,7 +17,7 @@ class Sprite : public Object {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100;
 
-    /// The sprite of an SVG asset file.
+    /// The sprite of an SVG asset file. One whose root element cannot be read is logged, and is drawn empty.
     static std::shared_ptr<Sprite> ImportSvg(const std::string& file);
 
     /// The whole texture.
@@ -44,6 +44,9 @@ public:
     const Vector4& Border() const { return m_Border; }
 
 private:
+    static std::shared_ptr<Sprite> MakeSprite(const std::string& file, std::string svg, int width, int height,
+                                              bool repeats, Vector2 pivot, const Vector4& border);
+
     std::shared_ptr<Texture> m_Texture;
     Rect m_TextureRect;
     Vector2 m_Pivot;

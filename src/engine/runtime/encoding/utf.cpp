@@ -1,5 +1,7 @@
 #include "engine/runtime/encoding/utf.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -13,6 +15,10 @@ constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSurrogateCount = 0x400;
 constexpr char32_t kFirstPaired = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstPrintable = 0x20;
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kFirstC1Control = 0x80;
+constexpr char32_t kLastC1Control = 0x9F;
 
 /// The lowest code point that takes as many continuation bytes as the index.
 constexpr std::array<char32_t, 4> kLowestWithTail = {0, 0x80, 0x800, kFirstPaired};
@@ -54,6 +60,23 @@ void Append(std::string& text, char32_t code) {
     text += static_cast<char>(kLeads[tail] | code >> 6 * tail);
     while (tail-- > 0)
         text += static_cast<char>(0x80 | (code >> 6 * tail & 0x3F));
+}
+
+/// Appends the sequence of one code point, or its escape if it is a control character.
+void AppendPrintable(std::string& printed, char32_t code, std::string_view sequence) {
+    const auto number = static_cast<std::uint32_t>(code);
+    if (code == '\n')
+        printed += "\\n";
+    else if (code == '\r')
+        printed += "\\r";
+    else if (code == '\t')
+        printed += "\\t";
+    else if (code < kFirstPrintable || code == kDelete)
+        printed += fmt::format("\\x{:02x}", number);
+    else if (code >= kFirstC1Control && code <= kLastC1Control)
+        printed += fmt::format("\\u{{{:x}}}", number);
+    else
+        printed += sequence;
 }
 
 } // namespace
@@ -112,6 +135,26 @@ std::string FromUtf16Bytes(std::string_view bytes, ByteOrder order) {
     if (!bytes.empty())
         units += static_cast<char16_t>(kReplacement);
     return ToUtf8(units);
+}
+
+std::string Printable(std::string_view text) {
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::string printed;
+    printed.reserve(text.size());
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t code = TakeCodePoint(rest);
+        const std::string_view sequence = text.substr(0, text.size() - rest.size());
+        if (code == kReplacement && sequence != kEncodedReplacement) {
+            // Only the first byte is known to be wrong: the next one may begin a sound sequence.
+            printed += fmt::format("\\x{:02x}", static_cast<std::uint8_t>(text.front()));
+            text.remove_prefix(1);
+        } else {
+            AppendPrintable(printed, code, sequence);
+            text = rest;
+        }
+    }
+    return printed;
 }
 
 std::string DecodeText(std::string_view bytes) {

@@ -18,6 +18,11 @@ enum class ByteOrder { LittleEndian, BigEndian };
 std::string ToUtf16Bytes(std::string_view text);
 std::string FromUtf16Bytes(std::string_view bytes, ByteOrder order = ByteOrder::LittleEndian);
 
+/// The text as it may reach a terminal: what is not UTF-8, byte by byte, and every control character are written as
+/// escapes (`\xff`, `\x1b`, `\x00`, `\n`, `\u{9b}`), so that text from a file can neither steer the terminal nor
+/// forge another line. The rest, accents included, stays as it is.
+std::string Printable(std::string_view text);
+
 /// Reads bytes as UTF-8, or as UTF-16 when their byte-order mark says so. The mark is dropped.
 std::string DecodeText(std::string_view bytes);
 

@@ -16,6 +16,8 @@ void AudioActionBase::Init() {
 }
 
 Task<Ref<AudioClip>> AudioActionBase::LoadClip(Ref<AudioClipSettings> clipSettings) {
+    if (clipSettings->AudioClipSource.Key().empty())
+        co_return nullptr; // its file is missing, which was told when it was read
     const Ref<AudioClip> clip = co_await LoadObject<AudioClip>(clipSettings->AudioClipSource);
     if (clip && !m_Stop)
         co_return clip;

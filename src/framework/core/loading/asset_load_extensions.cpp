@@ -55,8 +55,10 @@ Task<Ref<Component>> AwaitComponent(PendingLoad load, ReferenceType type) {
     const std::string name = FullTypeName(type.Type);
     const Ref<Object> asset = co_await AwaitAsset(load, false, "GameObject loading Failed for type " + name);
     const Ref<GameObject> root = asset.As<GameObject>();
-    if (!root)
-        throw std::runtime_error("There is no template to take the component " + name + " from");
+    if (!root) {
+        const std::string& why = load.Handle->Error;
+        throw std::runtime_error(why.empty() ? "There is no template to take the component " + name + " from" : why);
+    }
 
     const Ref<Component> component = Ref(root->Select(type.Accepts)).As<Component>();
     if (!component)

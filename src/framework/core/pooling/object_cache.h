@@ -62,9 +62,7 @@ public:
         return TryGet(name);
     }
 
-    bool Has(const NAME& name) const {
-        return std::ranges::any_of(m_Cache, [&](const auto& entry) { return entry.first == name; });
-    }
+    bool Has(const NAME& name) const { return Find(name) != nullptr; }
 
     /// The oldest ready copy, or else a false reference.
     Engine::Ref<TYPE> TryGet(const NAME& name) {
@@ -93,10 +91,11 @@ private:
                               [&](const Instance& copy) { OnNewInstance(name, copy.template As<TYPE>()); });
     }
 
-    Shelf* Find(const NAME& name) {
+    const Shelf* Find(const NAME& name) const {
         const auto found = std::ranges::find_if(m_Cache, [&](const auto& entry) { return entry.first == name; });
         return found == m_Cache.end() ? nullptr : &found->second;
     }
+    Shelf* Find(const NAME& name) { return const_cast<Shelf*>(std::as_const(*this).Find(name)); }
 
     Shelf& At(const NAME& name) {
         if (Shelf* shelf = Find(name))

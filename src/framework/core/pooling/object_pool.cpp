@@ -24,14 +24,15 @@ ObjectPool::Copy ObjectPool::Instantiate(const Copy& prefab) const {
 
 void ObjectPool::WhileInactive(const Copy& prefab, const std::function<void()>& make) {
     const Ref<GameObject> object = prefab->GetGameObject();
+    const bool wasActive = object->IsActiveSelf();
     object->SetActive(false);
     try {
         make();
     } catch (...) {
-        object->SetActive(true);
+        object->SetActive(wasActive);
         throw;
     }
-    object->SetActive(true);
+    object->SetActive(wasActive);
 }
 
 } // namespace Orvalis::Framework::Core::ObjectPooling

@@ -44,7 +44,7 @@ protected:
     /// A copy under the pool, as active as the template is.
     Copy Instantiate(const Copy& prefab) const;
     /// Runs `make` with the template's object inactive, so that the copies it makes come into being inactive and run
-    /// no hook before their first use. The template is active again afterwards.
+    /// no hook before their first use. Afterwards the template is as active as it was: one kept hidden stays hidden.
     static void WhileInactive(const Copy& prefab, const std::function<void()>& make);
 
     bool m_Instantiated = false;

@@ -5,6 +5,7 @@
 #include "engine/serialization/codecs.h"
 #include "framework/core/components/pointer_event_listener.h"
 #include "framework/core/messaging/messages.h"
+#include "framework/settings/short_guid.h"
 #include "game/channel_id.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/general_settings.h"
@@ -21,10 +22,15 @@
 #include "game/gui/run/win_screen.h"
 #include "game/monetisation/ads/i_ads_service.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 using namespace Engine;
 using namespace Framework::Core;
 using namespace Orvalis::Game::Gui;
 using Quenwick::Settings::SettingsManager;
+namespace ShortGuid = Quenwick::Settings::ShortGuid;
 
 namespace Gameplay {
 
@@ -82,10 +88,11 @@ void GameplayDirector::OnMainSceneLoaded(const Ref<MainMenuScreen>& mainMenu) {
 }
 
 void GameplayDirector::SetGameState(GameplayState state) {
+    // The run's end and the next level's set-up hang on these, so the game cannot go on from their failure.
     if (state == GameplayState::KickedGuyLanded)
-        ProcessWin().Forget();
+        ProcessWin().Require();
     else if (state == GameplayState::Dead)
-        ProcessDeath().Forget();
+        ProcessDeath().Require();
 
     m_GameplayState = state;
     OnGameplayStateChanged.Raise(state);
@@ -104,7 +111,14 @@ Task<> GameplayDirector::SetupLevel() {
 
 Task<> GameplayDirector::BuildLevel() {
     SetGameState(GameplayState::LevelSetup);
+    const int level = m_User->Data()->CommonData->Level();
     m_LevelSettingsID = m_User->Data()->CommonData->GetCurrentLevelID();
+    if (!m_LevelSettingsID.GetSettings()) {
+        // The save keeps the level, so that the launch after the file's return plays it.
+        throw std::runtime_error(fmt::format("Level {} cannot be built: Settings/Levels.json lists {}, and none of the "
+                                             "files that its K names holds it",
+                                             level + 1, ShortGuid::Encode(m_LevelSettingsID.GetID())));
+    }
     m_ContinueCount = 0;
     m_PlayerController->Reset();
     m_CurrentThemeID = m_PlayerController->CharacterSettings()->CharacterThemeID;
@@ -120,14 +134,15 @@ Task<> GameplayDirector::SetPlayerCharacter(Settings::PlayerCharacterSettingsID 
     m_User->SaveOrLog();
 
     const bool isRunOn = m_GameplayState == GameplayState::Dead || m_GameplayState > GameplayState::Ready;
-    const bool isThemeBuilt =
-        m_GameplayState == GameplayState::Ready && id.GetSettings()->CharacterThemeID == m_CurrentThemeID;
+    // A level that failed to build is built again, even in the same theme.
+    const bool isThemeBuilt = (m_GameplayState == GameplayState::Ready || !m_LevelBuild.IsDone()) &&
+                              id.GetSettings()->CharacterThemeID == m_CurrentThemeID;
     if (!isRunOn && !isThemeBuilt)
         co_await SetupLevel();
 }
 
 void GameplayDirector::StartNewGame() {
-    StartNewGame_Task().Forget();
+    StartNewGame_Task().Require();
 }
 
 RunStatistics GameplayDirector::GetRunStatistics() const {

@@ -70,8 +70,8 @@ public:
 
     /// Builds the player's current level, in the theme of their character. A set-up that is under way ends first.
     Engine::Task<> SetupLevel();
-    /// Changes and saves the character, and builds the level anew if its theme is another one. A run that is on keeps
-    /// its level.
+    /// Changes and saves the character, and builds the level anew unless it is built, or being built, in the
+    /// character's theme. A run that is on keeps its level.
     Engine::Task<> SetPlayerCharacter(Settings::PlayerCharacterSettingsID id);
     /// Ignored unless the level is ready.
     void StartNewGame();

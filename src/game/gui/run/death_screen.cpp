@@ -13,6 +13,7 @@
 #include "game/monetisation/ads/i_ads_service.h"
 
 #include <string>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -53,6 +54,7 @@ void DeathScreen::Initialize(Ref<IContext> context) {
 
 Task<> DeathScreen::OnSetupBeforeShow(bool continueEnabled) {
     m_Continue = false;
+    m_IsVideoOnItsWay = false;
     const std::string& placement = SettingsManager::GeneralSettings()->AdPlacementRevive;
     SetupScreens(continueEnabled && m_AdsService->IsRewardedVideoReady(placement));
     return {};
@@ -81,10 +83,13 @@ void DeathScreen::SwapPanels() {
 }
 
 void DeathScreen::ContinueButtonClick() {
+    if (std::exchange(m_IsVideoOnItsWay, true))
+        return;
     // A video that fails is not the player's fault, so it counts as watched.
     const auto settings = SettingsManager::GeneralSettings();
     const Action claim{this, &DeathScreen::ClaimReward};
-    m_AdsService->ShowRewarded(settings->AdPlacementRevive, settings->AdDefaultCategory, claim, claim, nullptr);
+    const Action closed{this, [this] { m_IsVideoOnItsWay = false; }};
+    m_AdsService->ShowRewarded(settings->AdPlacementRevive, settings->AdDefaultCategory, claim, claim, closed);
 }
 
 void DeathScreen::RetryButtonClick() {
@@ -93,6 +98,7 @@ void DeathScreen::RetryButtonClick() {
 }
 
 void DeathScreen::ClaimReward() {
+    m_IsVideoOnItsWay = false;
     m_Continue = true;
     m_AudioRevie.PlayOnMainController();
     CloseScreen();

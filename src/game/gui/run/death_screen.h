@@ -53,6 +53,8 @@ private:
     Engine::Ref<Ads::IAdsService> m_AdsService;
     Engine::Tween m_Tween;
     bool m_Continue = false;
+    /// From a press of the continue button until its video has paid or closed. Presses meanwhile are ignored.
+    bool m_IsVideoOnItsWay = false;
 };
 
 } // namespace Orvalis::Game::Gui

@@ -14,6 +14,7 @@
 #include "game/monetisation/ads/i_ads_service.h"
 
 #include <string>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -62,6 +63,7 @@ void WinScreen::Initialize(Ref<IContext> context) {
 Task<> WinScreen::OnSetupBeforeShow(Gameplay::RunStatistics stats) {
     m_FinalCoins = FloorToInt(Multiplied(stats.CollectedCoins, stats.PlatformMultiplier));
     m_CoinsMultiplier = 1;
+    m_IsVideoOnItsWay = false;
     m_CloseTextValue->SetText(static_cast<float>(m_FinalCoins), kDecimals);
 
     const std::string& placement = SettingsManager::GeneralSettings()->AdPlacementWinCoinsMultiplication;
@@ -91,16 +93,22 @@ void WinScreen::CloseButtonClick() {
 }
 
 void WinScreen::RewardedButtonClick() {
+    if (std::exchange(m_IsVideoOnItsWay, true))
+        return;
     m_RewardMeter->SetPause(true);
     // A video that fails is not the player's fault, so it counts as watched.
     const auto settings = SettingsManager::GeneralSettings();
     const Action claim{this, &WinScreen::ClaimReward};
-    const Action resume{this, [this] { m_RewardMeter->SetPause(false); }};
+    const Action resume{this, [this] {
+                            m_IsVideoOnItsWay = false;
+                            m_RewardMeter->SetPause(false);
+                        }};
     m_AdsService->ShowRewarded(settings->AdPlacementWinCoinsMultiplication, settings->AdDefaultCategory, claim, claim,
                                resume);
 }
 
 void WinScreen::ClaimReward() {
+    m_IsVideoOnItsWay = false;
     m_RewardMeter->SetPause(false);
     m_CoinsMultiplier = m_RewardMeter->Multiplicator();
     m_FinalCoins = FloorToInt(Multiplied(m_FinalCoins, m_CoinsMultiplier));

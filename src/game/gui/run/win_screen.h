@@ -63,6 +63,8 @@ private:
     Engine::Tween m_Tween;
     int m_FinalCoins = 0;
     float m_CoinsMultiplier = 1;
+    /// From a press of the rewarded button until its video has paid or closed. Presses meanwhile are ignored.
+    bool m_IsVideoOnItsWay = false;
 };
 
 } // namespace Orvalis::Game::Gui

@@ -1,9 +1,12 @@
 #include "game/gui/skins/skin_selection_screen.h"
 
+#include "engine/core/launch_failure.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
 #include "framework/core/extensions/tween_extensions.h"
 #include "framework/core/extensions/ui_extensions.h"
@@ -17,6 +20,7 @@
 #include "game/gui/skins/skin_button_widget.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 using namespace Engine;
@@ -29,6 +33,7 @@ namespace {
 
 constexpr float kHiddenY = -850;
 constexpr float kSlideSeconds = 0.2f;
+constexpr float kGlimpseOfTheNextRow = 34;
 
 /// By their order, and among equals as listed.
 std::vector<CharacterSkinSetting> EnabledSkins() {
@@ -48,6 +53,7 @@ void SkinSelectionScreen::Fields(FieldList& fields) {
     fields.Add("m_CloseButton", m_CloseButton);
     fields.Add("m_BuyButton", m_BuyButton);
     fields.Add("m_BuyPrice", m_BuyPrice);
+    fields.Add("m_SkinsView", m_SkinsView);
     fields.Add("m_SkinButtonTemplate", m_SkinButtonTemplate);
     fields.Add("m_NewSkinUnlockBoughtSound", m_NewSkinUnlockBoughtSound);
     fields.Add("m_NotEnoughCoinsSound", m_NotEnoughCoinsSound);
@@ -94,6 +100,16 @@ void SkinSelectionScreen::SetupSkins() {
         m_SkinButtons.push_back(button);
     }
     m_SkinButtonTemplate->GetGameObject()->SetActive(false);
+    FitSkinsView();
+}
+
+// The view holds two rows of tiles. When there are more, it grows to show the top of the third, so that the player sees
+// that there is more to scroll to.
+void SkinSelectionScreen::FitSkinsView() {
+    RectTransform& tiles = RectTransformOf(*m_SkinButtonTemplate->GetTransform()->Parent());
+    Layout::Rebuild(*tiles.GetGameObject());
+    if (tiles.Size().y > m_SkinsView->Size().y)
+        Layout::SetSize(*m_SkinsView, LayoutAxis::Vertical, m_SkinsView->Size().y + kGlimpseOfTheNextRow);
 }
 
 void SkinSelectionScreen::RefreshPage() {
@@ -155,7 +171,11 @@ Task<> SkinSelectionScreen::LoadCharacterTask(PlayerCharacterSettingsID id) {
     } catch (...) {
         m_LoadingChar = false;
         RefreshPage();
-        throw;
+        // A character that cannot be loaded leaves the one before, but no run can start without a level.
+        if (m_GameplayDirector->GetGameplayState() == Gameplay::GameplayState::Ready)
+            throw;
+        EndLaunch(Describe(std::current_exception()));
+        co_return;
     }
     id.GetSettings()->StartTauntSFX.PlayOnMainController();
     SetActiveWidget(FindButton(id));

@@ -46,6 +46,7 @@ private:
     Engine::Task<> Slide(bool shown);
 
     void SetupSkins();
+    void FitSkinsView();
     void RefreshPage();
     /// False for a skin that is not enabled.
     SkinButton FindButton(const Settings::PlayerCharacterSettingsID& id) const;
@@ -61,6 +62,8 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_BuyButton;
     Engine::Ref<Engine::Text> m_BuyPrice;
+    /// Scrolls the tiles, which lie in a child of its own.
+    Engine::Ref<Engine::RectTransform> m_SkinsView;
     /// Copied once for each skin, beside itself, and then switched off.
     SkinButton m_SkinButtonTemplate;
     Music::AudioActionSettingsId m_NewSkinUnlockBoughtSound;

@@ -16,6 +16,8 @@
 #include "game/data/user/user.h"
 #include "game/monetisation/ads/i_ads_service.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Framework::Core;
 using Quenwick::Settings::SettingsManager;
@@ -91,10 +93,18 @@ void UpdateTierWidget::OnUpdateClicked() {
         UpdateTier(/*payForTier=*/true);
         return;
     }
+    if (std::exchange(m_IsVideoOnItsWay, true))
+        return;
     // A video that fails is not the player's fault, so it counts as watched.
     const auto settings = SettingsManager::GeneralSettings();
     const Action claim{this, &UpdateTierWidget::ClaimVideo};
-    m_AdService->ShowRewarded(settings->AdPlacementUpgrade, settings->AdDefaultCategory, claim, claim, nullptr);
+    const Action closed{this, [this] { m_IsVideoOnItsWay = false; }};
+    m_AdService->ShowRewarded(settings->AdPlacementUpgrade, settings->AdDefaultCategory, claim, claim, closed);
+}
+
+void UpdateTierWidget::ClaimVideo() {
+    m_IsVideoOnItsWay = false;
+    UpdateTier(/*payForTier=*/false);
 }
 
 void UpdateTierWidget::UpdateTier(bool payForTier) {

@@ -52,7 +52,7 @@ private:
     void RefreshWidget();
     void RefreshAvailability();
     void OnUpdateClicked();
-    void ClaimVideo() { UpdateTier(/*payForTier=*/false); }
+    void ClaimVideo();
     void UpdateTier(bool payForTier);
     void Celebrate();
 
@@ -70,6 +70,8 @@ private:
     Engine::Ref<Quenwick::User::User> m_User;
     Engine::Ref<Ads::IAdsService> m_AdService;
     bool m_IsAdBlocked = false;
+    /// From a press for a video until the video has paid or closed. Presses meanwhile are ignored.
+    bool m_IsVideoOnItsWay = false;
     Engine::Tween m_PingTween;
 };
 

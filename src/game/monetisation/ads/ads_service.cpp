@@ -62,14 +62,14 @@ void AdsService::DeInitialize() {
     m_RewardedFailAction = nullptr;
     m_RewardedUserCancelAction = nullptr;
     m_InterstitialClosedAction = nullptr;
-    m_RefusedFailActions.clear();
+    m_RefusedCancelActions.clear();
 }
 
 void AdsService::OnUpdate() {
     if (!m_Initialized || !m_AdsEnabled)
         return;
-    for (const Action& failAction : std::exchange(m_RefusedFailActions, {}))
-        failAction();
+    for (const Action& cancelAction : std::exchange(m_RefusedCancelActions, {}))
+        cancelAction();
     if (m_DispatchRewardedAction.exchange(false))
         std::exchange(m_RewardedAction, nullptr)();
     if (m_DispatchFailAction.exchange(false))
@@ -108,12 +108,12 @@ void AdsService::ShowRewarded(const std::string& placement, const std::string& c
                               Action failAction, Action userCancelAction) {
     if (!m_RewardedVideo)
         return;
-    // The network shows one video at a time. This one fails as if none were to be had, and the one under way keeps its
-    // callbacks.
+    // The network shows one video at a time, and the one under way keeps its callbacks. This one is refused, as if none
+    // were to be had; but a failure pays, so it ends as a video closed before its reward.
     if (m_RewardedVideo->IsShowing()) {
         const AdReadiness ready = m_RewardedVideo->IsReady(placement);
         FireAdImpressionEvent(AdType::RewardedVideo, placement, category, ready ? AdStatus::NoFill : ready.Status);
-        m_RefusedFailActions.push_back(std::move(failAction));
+        m_RefusedCancelActions.push_back(std::move(userCancelAction));
         return;
     }
     m_RewardedAction = std::move(rewardedAction);

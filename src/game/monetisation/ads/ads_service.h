@@ -109,7 +109,7 @@ private:
     Engine::Action m_RewardedUserCancelAction;
     Engine::Action m_InterstitialClosedAction;
     /// Of videos asked for while another was under way; they run in the next update.
-    std::vector<Engine::Action> m_RefusedFailActions;
+    std::vector<Engine::Action> m_RefusedCancelActions;
     std::atomic<bool> m_DispatchRewardedAction = false;
     std::atomic<bool> m_DispatchFailAction = false;
     std::atomic<bool> m_RewardedVideoClosed = false;

@@ -50,7 +50,9 @@ public:
     /// Any of the actions may be empty. They run in a later update of the service, never inside this call, and not at
     /// all while rewarded videos are off. At most one of `rewardedAction` and `failAction` runs, once.
     /// `userCancelAction` runs whenever the video has closed, even after its reward. A new show replaces all three,
-    /// unless a video is still under way: then the new show fails, and the video keeps its actions.
+    /// unless a video is still under way: then the new show is refused, and the video keeps its actions. A refused show
+    /// gets only its `userCancelAction`, as a video closed before its reward would, since callers take a failure for a
+    /// reward.
     virtual void ShowRewarded(const std::string& placement, const std::string& category, Engine::Action rewardedAction,
                               Engine::Action failAction, Engine::Action userCancelAction) = 0;
 
