@@ -8,18 +8,17 @@
 #include "game/data/modules/currency_data.h"
 #include "game/data/modules/mini_notifications_data.h"
 #include "game/data/modules/statistic_data.h"
+#include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -305,41 +304,21 @@ TEST_F(LargeFile, OfManyEntriesIsReadWhole) {
     }
 }
 
-/// A run of `read_file` under valgrind, which counts the instructions that the program carries out: a count that does
-/// not depend on the speed of the machine, nor on what else runs on it.
-class CountedRead {
-public:
-    CountedRead(const char* reader, const std::filesystem::path& input)
-        : m_Log(input.string() + ".counted"), m_Run(fork()) {
-        if (m_Run != 0)
-            return;
-        const std::string log = "--log-file=" + m_Log.string();
-        const std::string option = fmt::format("--{}", reader);
-        execlp("valgrind", "valgrind", "--tool=cachegrind", "--cache-sim=no", "--cachegrind-out-file=/dev/null",
-               log.c_str(), READ_FILE_PATH, option.c_str(), input.c_str(), nullptr);
-        _exit(kNoValgrind);
+/// The instructions that `read_file` carries out to hand that file to that reader, as valgrind counts them: a count
+/// that depends neither on the speed of the machine nor on what else runs on it. Zero if the run failed.
+double InstructionsToRead(const char* reader, const std::filesystem::path& input) {
+    const Ending ending =
+        RunToItsEnd({VALGRIND_PATH, "--tool=cachegrind", "--cache-sim=no", "--cachegrind-out-file=/dev/null",
+                     READ_FILE_PATH, fmt::format("--{}", reader), input.string()},
+                    input.string() + ".said");
+    std::smatch count;
+    if (!WIFEXITED(ending.Status) || WEXITSTATUS(ending.Status) != 0 ||
+        !std::regex_search(ending.Said, count, std::regex(R"(I +refs: +([\d,]+))"))) {
+        ADD_FAILURE() << "valgrind, which packages.txt names, could not count the run: " << ending.Said;
+        return 0;
     }
-
-    /// Waits for the run. Zero if it failed.
-    double Instructions() const {
-        int status = 0;
-        waitpid(m_Run, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != kNoValgrind) << "valgrind is in packages.txt";
-        std::smatch count;
-        const std::string log = File::Read(m_Log).value_or("");
-        if (WEXITSTATUS(status) != 0 || !std::regex_search(log, count, std::regex(R"(I +refs: +([\d,]+))"))) {
-            ADD_FAILURE() << log;
-            return 0;
-        }
-        return std::stod(std::regex_replace(count.str(1), std::regex(","), ""));
-    }
-
-private:
-    static constexpr int kNoValgrind = 127;
-
-    std::filesystem::path m_Log;
-    pid_t m_Run;
-};
+    return std::stod(std::regex_replace(count.str(1), std::regex(","), ""));
+}
 
 // A reader that looks up every entry among those before it takes about 64 times the work for 8 times the entries.
 TEST(LargeFileCost, GrowsWithTheNumberOfEntries) {
@@ -368,21 +347,17 @@ TEST(LargeFileCost, GrowsWithTheNumberOfEntries) {
 
     constexpr int kFew = 2000;
     const TemporaryFolder folder;
-    std::vector<std::unique_ptr<CountedRead>> runs;
     for (const auto& [reader, text] : files) {
+        SCOPED_TRACE(reader);
+        std::vector<double> counts;
         for (const int count : {1, kFew, 8 * kFew}) {
             const std::filesystem::path input = folder.Path() / fmt::format("{}-{}", reader, count);
             File::Replace(input, text(count));
-            runs.push_back(std::make_unique<CountedRead>(reader, input));
+            counts.push_back(InstructionsToRead(reader, input));
         }
-    }
-    for (std::size_t i = 0; i < std::size(files); ++i) {
-        SCOPED_TRACE(files[i].Reader);
-        const double one = runs[3 * i]->Instructions();
-        const double few = runs[3 * i + 1]->Instructions() - one;
-        const double many = runs[3 * i + 2]->Instructions() - one;
-        RecordProperty(files[i].Reader, fmt::format("{:.2f}", many / few));
-        EXPECT_LT(many / few, 12) << "for 8 times the entries";
+        const double ratio = (counts[2] - counts[0]) / (counts[1] - counts[0]);
+        RecordProperty(reader, fmt::format("{:.2f}", ratio));
+        EXPECT_LT(ratio, 12) << "for 8 times the entries";
     }
 }
 
