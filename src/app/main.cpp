@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/display.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/runtime/encoding/utf.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,7 @@ App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Engine::StopSignals::Catch();
     CLI::App command("Anvilwork: run, slap, kick.");
     try {
         App::Launch launch(ReadOptions(command, argc, argv));

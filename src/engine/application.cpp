@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/modules.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/scene/lifecycle.h"
 
 #include <utility>
@@ -79,7 +80,7 @@ void Application::Quit() {
 }
 
 bool Application::IsQuitRequested() {
-    return Global<Status>().QuitRequested || LaunchFailure();
+    return Global<Status>().QuitRequested || LaunchFailure() || StopSignals::Caught() != 0;
 }
 
 } // namespace Engine

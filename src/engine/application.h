@@ -36,7 +36,8 @@ public:
     static void SetCover(Action onFrame);
     static bool IsPaused();
 
-    /// Asks whoever steps the application to stop after this frame. So does `EndLaunch`, for a failure.
+    /// Asks whoever steps the application to stop after this frame. So does `EndLaunch`, for a failure, and so does a
+    /// signal that `StopSignals` caught.
     static void Quit();
     static bool IsQuitRequested();
 };

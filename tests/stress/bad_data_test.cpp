@@ -77,7 +77,8 @@ protected:
             EXPECT_NO_THROW(Play(fmt::format("back:menu tap:{} seconds:1", button)));
         EXPECT_NO_THROW(Play(fmt::format("{} steer:well back:menu", kStartRun)));
         // The game may complain of the data, but nothing in it may fail.
-        EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(StartsWith("Missing "), StartsWith("The save file"))));
+        EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(StartsWith("Missing "), StartsWith("The save file"),
+                                                    StartsWith("The current character "))));
         Quit();
     }
 

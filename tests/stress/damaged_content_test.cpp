@@ -86,7 +86,7 @@ const Damage kDamages[] = {
      [](const AssetCopy& copy) { copy.Write("Meshes/Objects/Brick.json", R"({ "include": "Meshes/Objects/Brick" })"); },
      "wait:MainMenuScreen", "Meshes/Objects/Brick.json:1:"},
     {"NextLevelMissing", [](const AssetCopy& copy) { copy.Remove("Settings/Levels/Opening02.json"); },
-     "wait:MainMenuScreen", "Settings/Levels.json"},
+     "wait:MainMenuScreen", "Settings/Levels"},
     {"CountdownOfNoLength",
      [](const AssetCopy& copy) {
          copy.Change("Templates/Widgets/Countdown.json", R"("m_Duration": 5)", R"("m_Duration": 0)");
@@ -157,7 +157,8 @@ TEST(DamagedContentProgram, EndsWithStatus1AndTheMessage) {
     const Ending ending = RunToItsEnd({program.Path() / "anvilwork", "--size", "200x360", "--data-dir", data.Path()},
                                       program.Path() / "errors");
     EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == 1) << ending.Status;
-    EXPECT_THAT(ending.Said, HasSubstr("Level 2 cannot be built"));
+    EXPECT_THAT(ending.Said, HasSubstr("The game needs the LevelSettings"));
+    EXPECT_THAT(ending.Said, HasSubstr("none of the files in Settings/Levels that its \"K\" lists holds it"));
     EXPECT_THAT(File::Read(save).value(), HasSubstr(kProgress));
 }
 

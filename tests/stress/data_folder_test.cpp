@@ -130,7 +130,7 @@ TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft)
         }
         _exit(EXIT_FAILURE);
     }
-    const fs::path draft = fmt::format("{}.{}.tmp", SavePath().string(), copy);
+    const fs::path draft = File::DraftPath(SavePath(), copy);
     int status = 0;
     while (!fs::exists(draft)) {
         ASSERT_EQ(waitpid(copy, &status, WNOHANG), 0) << "the copy ended by itself";
@@ -143,6 +143,23 @@ TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft)
     Play("wait:MainMenuScreen");
     EXPECT_THAT(Drafts(), IsEmpty());
     EXPECT_EQ(Common().Coins(), coins);
+}
+
+TEST_F(OneFolder, ALaunchRemovesOnlyTheDraftsOfItsOwnWrites) {
+    // A folder of the player's own, chosen with --data-dir.
+    const std::vector<std::string> theirs{"thesis.2024.tmp", "photos/holiday.1.tmp", "LocalStorage/notes.7.tmp",
+                                          "photos/2024/holiday.2.tmp"};
+    for (const std::string& name : theirs)
+        File::Replace(Folder() / name, "the player's own");
+    const auto before = Snapshot(Folder());
+
+    Play("wait:MainMenuScreen");
+    Quit();
+    auto after = Snapshot(Folder());
+    for (const std::string& name : theirs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(after[Folder() / name], before.at(Folder() / name));
+    }
 }
 
 struct Damage {

@@ -1,5 +1,7 @@
+#include "engine/core/launch_failure.h"
 #include "engine/math/random.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/stop_signals.h"
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/user_fixture.h"
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <system_error>
@@ -145,6 +148,117 @@ TEST_F(Saving, TheGameGoesOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
 
     Play("wait:MainMenuScreen");
     EXPECT_EQ(Common().Level(), 2);
+}
+
+/// A level is won while the disk is full, and then there is room again.
+class OwedSave : public StressTest {
+protected:
+    /// The level that the save file holds; -1 for none.
+    int LevelOnDisk() const {
+        const auto text = File::Read(SavePath());
+        std::smatch level;
+        return text && std::regex_search(*text, level, std::regex(R"("m_Level":(\d+))")) ? std::stoi(level[1]) : -1;
+    }
+
+    /// Ends with the level won in memory and owed to the disk. No step of the game follows the room made again.
+    void WinWhileTheDiskIsFull(std::string_view thenWhileFull = "") {
+        Play("wait:MainMenuScreen");
+        const auto calls = FailingCalls::FullDisk();
+        Play(kStartRun);
+        Play("steer:well wait:WinScreen back:menu");
+        Play(thenWhileFull);
+        EXPECT_EQ(Common().Level(), 1);
+        EXPECT_EQ(LevelOnDisk(), 0);
+        EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("not saved")));
+    }
+};
+
+TEST_F(OwedSave, IsWrittenWhileTheGamePlaysOnAtAModestPace) {
+    WinWhileTheDiskIsFull("seconds:30");
+    const auto retries = std::ranges::count_if(
+        Game().Warnings(), [](const std::string& line) { return line.find("still not saved") != std::string::npos; });
+    EXPECT_THAT(retries, AllOf(Ge(3), Le(10))) << "tried again every few seconds, not every frame";
+
+    Play("seconds:10");
+    EXPECT_EQ(LevelOnDisk(), 1) << "no save of its own has come since";
+}
+
+struct WayOut {
+    const char* Name;
+    std::string_view WhileFull; ///< Steps before there is room again.
+    std::string_view Steps;     ///< Then these, and the launch ends.
+};
+
+class OwedSaveOnTheWayOut : public OwedSave, public WithParamInterface<WayOut> {};
+
+TEST_P(OwedSaveOnTheWayOut, WritesIt) {
+    WinWhileTheDiskIsFull(GetParam().WhileFull);
+    Play(GetParam().Steps);
+    Quit();
+    EXPECT_EQ(LevelOnDisk(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Through, OwedSaveOnTheWayOut,
+                         Values(WayOut{"TheWindowClosed", "", ""},
+                                WayOut{"TheExitDialog", "key:Escape wait:ExitScreen", "tap:m_OkButton"}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_F(OwedSave, IsWrittenWhenAFailureEndsTheLaunchButNothingThatCameAfterTheFailure) {
+    WinWhileTheDiskIsFull();
+    Game().OnFrame = [&] {
+        Game().OnFrame = nullptr;
+        EndLaunch("a test stops the game");
+        Common().AddCoins(1000);
+        Player().SaveOrLog();
+    };
+    EXPECT_THAT([&] { Game().Step(); }, ThrowsMessage<Playtest::StepFailure>(HasSubstr("a test stops the game")));
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("a test stops the game")));
+    const std::string afterTheFailure = fmt::format("\"m_Coins\":{},", Common().Coins());
+    Quit();
+    EXPECT_EQ(LevelOnDisk(), 1);
+    EXPECT_THAT(SaveFile(), Not(HasSubstr(afterTheFailure)));
+}
+
+TEST_F(OwedSave, IsWrittenWhenASignalStopsTheGame) {
+    enum : int { kStarting, kOwing, kNotOwing };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::remove_all(Folder() / "LocalStorage");
+        void* shared =
+            mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        auto& stage = *new (shared) std::atomic<int>(kStarting);
+
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            int status = EXIT_FAILURE;
+            try {
+                StopSignals::Catch();
+                WinWhileTheDiskIsFull();
+                stage = Common().Level() == 1 && LevelOnDisk() == 0 ? kOwing : kNotOwing;
+                // Slower than the game's own tries, so that only the way out can write it; ten seconds at most.
+                for (int frame = 0; frame < 200; ++frame) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    Game().Step();
+                }
+            } catch (const Playtest::StepFailure&) {
+                Game().Quit();
+                status = StopSignals::Caught() == signal ? EXIT_SUCCESS : EXIT_FAILURE;
+            } catch (...) {
+            }
+            _exit(status);
+        }
+
+        int status = 0;
+        while (stage == kStarting && waitpid(game, &status, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(stage, kOwing);
+        kill(game, signal);
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+        EXPECT_EQ(LevelOnDisk(), 1);
+        munmap(shared, sizeof(std::atomic<int>));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/file.h"
 #include "support/play_test.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ protected:
     std::vector<std::filesystem::path> Drafts() const {
         std::vector<std::filesystem::path> drafts;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
-            if (entry.path().extension() == ".tmp")
+            if (Engine::File::IsDraft(entry.path()))
                 drafts.push_back(entry.path());
         }
         return drafts;

@@ -4,6 +4,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <limits>
@@ -85,6 +87,9 @@ void Driver::Step(int frames) {
     if (!std::exchange(m_Started, true))
         m_Launch.value().Start();
     for (int i = 0; i < frames; ++i) {
+        // The step under way may wait long in virtual time; a signal to stop means now.
+        if (const int signal = StopSignals::Caught())
+            throw StepFailure(fmt::format("stopped by a signal ({})", strsignal(signal)));
         if (BeforeFrame)
             BeforeFrame();
         m_Launch.value().Step(FrameTime());

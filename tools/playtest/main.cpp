@@ -1,5 +1,6 @@
 #include "engine/core/task.h"
 #include "engine/platform/display.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/runtime/encoding/utf.h"
 #include "playtest/driver.h"
 #include "playtest/steps.h"
@@ -73,6 +74,7 @@ bool Play(const Script& script) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Engine::StopSignals::Catch();
     CLI::App command("Plays the real game on virtual time, through pointer and key events.");
     try {
         return Play(ReadScript(command, argc, argv)) ? EXIT_SUCCESS : EXIT_FAILURE;

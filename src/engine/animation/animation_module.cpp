@@ -20,9 +20,10 @@ void AdvancePlayers() {
     const auto viewer = camera ? std::optional(camera->GetTransform()->Position()) : std::nullopt;
 
     AnimationPlayers& players = Global<AnimationPlayers>();
-    players.Animators.ForEach([&](Animator& each) { RunLogged("Animator", [&] { each.Advance(seconds, viewer); }); });
+    players.Animators.ForEach(
+        [&](Animator& each) { FrameLoop::RunLogged("Animator", [&] { each.Advance(seconds, viewer); }); });
     players.ClipAnimations.ForEach(
-        [&](ClipAnimation& each) { RunLogged("ClipAnimation", [&] { each.Advance(seconds); }); });
+        [&](ClipAnimation& each) { FrameLoop::RunLogged("ClipAnimation", [&] { each.Advance(seconds); }); });
 }
 
 } // namespace

@@ -15,12 +15,22 @@ struct Phases {
     std::map<FramePhase, std::list<Action>> Steps;
 };
 
+struct Failures {
+    static constexpr int kWrittenEach = 5;
+
+    LimitedWarnings Log{kWrittenEach, LogLevel::Error};
+};
+
 void RunPhase(FramePhase phase) {
     for (const Action& step : Global<Phases>().Steps[phase])
-        RunLogged(EnumName(phase), step);
+        FrameLoop::RunLogged(EnumName(phase), step);
 }
 
 } // namespace
+
+void LogFailure(std::string_view line) {
+    Global<Failures>().Log.Warn(fmt::format("times: {}", line), line);
+}
 
 void Add(FramePhase phase, Action step) {
     Global<Phases>().Steps[phase].push_back(std::move(step));
@@ -33,7 +43,7 @@ void RunFrame() {
 
 void RunCoveredFrame(const Action& cover) {
     RunPhase(FramePhase::Input);
-    RunLogged("Cover", cover);
+    FrameLoop::RunLogged("Cover", cover);
     for (const FramePhase phase : {FramePhase::Effects, FramePhase::Layout, FramePhase::Draw, FramePhase::Destruction})
         RunPhase(phase);
 }

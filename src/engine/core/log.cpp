@@ -44,18 +44,24 @@ std::string Describe(const std::exception_ptr& exception) {
 
 void LimitedWarnings::Warn(std::string_view kind, std::string_view line) {
     if (Admits(kind))
-        LogWarning(line);
+        WriteLog(m_Level, line);
 }
 
 void LimitedWarnings::Flush() {
     for (Kind& kind : m_Kinds) {
         if (const int unwritten = std::exchange(kind.Unwritten, 0); unwritten > 0)
-            LogWarning("{} more {}", unwritten, kind.Name);
+            WriteLog(m_Level, fmt::format("{} more {}", unwritten, kind.Name));
     }
 }
 
 bool LimitedWarnings::Admits(std::string_view kind) {
     auto found = std::ranges::find(m_Kinds, kind, &Kind::Name);
+    if (found == m_Kinds.end() && m_Kinds.size() >= kMostKinds) {
+        constexpr std::string_view kOthers = "of other kinds";
+        found = std::ranges::find(m_Kinds, kOthers, &Kind::Name);
+        if (found == m_Kinds.end())
+            found = m_Kinds.insert(found, {std::string(kOthers), m_PerKind});
+    }
     if (found == m_Kinds.end())
         found = m_Kinds.insert(found, {std::string(kind)});
     if (found->Written < m_PerKind) {

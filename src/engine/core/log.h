@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -53,10 +54,12 @@ void RunLogged(std::string_view where, Work&& work) {
 }
 
 /// Writes the first few warnings of each kind and counts the rest, since one damaged file can give a million of a kind.
-/// How many more of each kind there were is written once, by `Flush` or at the end of its life.
+/// How many more of each kind there were is written once, by `Flush` or at the end of its life. Past a few dozen kinds,
+/// the new ones are counted together, so that lines that all differ cannot fill the memory either.
 class LimitedWarnings {
 public:
-    explicit LimitedWarnings(int perKind = 5) : m_PerKind(perKind) {}
+    explicit LimitedWarnings(int perKind = 5, LogLevel level = LogLevel::Warning)
+        : m_PerKind(perKind), m_Level(level) {}
     LimitedWarnings(const LimitedWarnings&) = delete;
     LimitedWarnings& operator=(const LimitedWarnings&) = delete;
     ~LimitedWarnings() { Flush(); }
@@ -68,7 +71,7 @@ public:
     void Warn(std::string_view kind, fmt::format_string<const First&, const Rest&...> format, const First& first,
               const Rest&... rest) {
         if (Admits(kind))
-            LogWarning(fmt::format(format, first, rest...));
+            WriteLog(m_Level, fmt::format(format, first, rest...));
     }
     void Flush();
 
@@ -82,8 +85,11 @@ private:
     /// Counts a warning of that kind, and says whether it is to be written.
     bool Admits(std::string_view kind);
 
+    static constexpr std::size_t kMostKinds = 64;
+
     std::vector<Kind> m_Kinds;
     int m_PerKind;
+    LogLevel m_Level;
 };
 
 /// Receives the log for as long as it lives. It is independent of the application, and so can hear its shutdown.

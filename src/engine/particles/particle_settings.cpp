@@ -2,6 +2,8 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Engine {
@@ -40,6 +42,8 @@ void ParticleSettings::Validate() const {
         throw std::invalid_argument("duration and lifetime must be above 0");
     if (MaxParticles < 0 || Burst < 0 || Rate < 0 || Delay < 0)
         throw std::invalid_argument("maxParticles, burst, rate and delay must not be negative");
+    if (MaxParticles > kMostParticles)
+        throw std::invalid_argument(fmt::format("maxParticles is at most {}", kMostParticles));
 }
 
 } // namespace Engine

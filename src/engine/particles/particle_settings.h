@@ -27,6 +27,9 @@ enum class ParticleSpace { World, Local };
 /// What a particle system emits and how that moves. Assets name the fields in camelCase. Each `Vector2` is a range
 /// from which every particle draws its own value.
 struct ParticleSettings {
+    /// Far above what any effect needs, and still a bound on the memory that one takes.
+    static constexpr int kMostParticles = 100000;
+
     bool PlayOnEnable = false;
     bool UnscaledTime = false;
     ParticleSpace Space = ParticleSpace::World;

@@ -37,7 +37,7 @@ void RunInRealTime(Application& application, Window& window) {
         // The frame that follows a pause still runs, so that every module sees it.
         const auto now = SteadyClock::now();
         application.Step(Seconds(now - std::exchange(lastFrame, now)).count());
-        while (window.IsMinimized() && !window.CloseRequested())
+        while (window.IsMinimized() && !window.CloseRequested() && !Application::IsQuitRequested())
             window.WaitForEvents();
         window.Present(Display::VSyncCount());
 

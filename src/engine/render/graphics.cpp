@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/core/live_list.h"
 #include "engine/core/log.h"
@@ -49,7 +50,7 @@ RenderTexture& PictureOfViewport() {
 void RunPasses(RenderPassEvent event, RenderTexture& picture) {
     Global<State>().Passes.ForEach([&](RenderPass& pass) {
         if (pass.When() == event)
-            RunLogged(pass.Name(), [&] { pass.Execute(picture); });
+            FrameLoop::RunLogged(pass.Name(), [&] { pass.Execute(picture); });
     });
 }
 
@@ -57,7 +58,7 @@ const DrawList& CollectOverlays() {
     DrawList& list = Global<State>().OverlayList;
     list.Clear();
     for (const auto& [order, overlay] : Global<State>().Overlays)
-        RunLogged("Overlay", [&] { overlay(list); });
+        FrameLoop::RunLogged("Overlay", [&] { overlay(list); });
     return list;
 }
 

@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <regex>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 /// The game keeps its files in its folder and in the folders directly within it. What lies deeper, in a folder that a
 /// player chose, is somebody else's.
 constexpr int kDeepestDraft = 1;
+
+/// Ends the name of a draft. A player's folder may hold any ".tmp" file of their own, but not one named like this.
+constexpr std::string_view kDraftEnding = ".anvilwork-draft";
 
 /// The most that a read takes. A save holds kilobytes, and the largest asset, a piece of music, under a megabyte.
 constexpr std::size_t kLargestRead = std::size_t{64} << 20;
@@ -132,10 +136,26 @@ std::optional<std::string> Read(const fs::path& path) {
     return ReadWhole(path);
 }
 
+fs::path DraftPath(const fs::path& path, int process) {
+    // The process number keeps two running games out of each other's draft.
+    return fmt::format("{}.{}{}", path.string(), process, kDraftEnding);
+}
+
+bool IsDraft(const fs::path& path) {
+    const std::string filename = path.filename();
+    std::string_view name = filename;
+    if (!name.ends_with(kDraftEnding))
+        return false;
+    name.remove_suffix(kDraftEnding.size());
+    const std::size_t dot = name.rfind('.');
+    const std::string_view process = name.substr(dot + 1);
+    return dot != std::string_view::npos && dot > 0 && !process.empty() &&
+           std::ranges::all_of(process, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 void Replace(const fs::path& path, std::string_view content) {
     const fs::path folder = CreateFolderOf(path);
-    // The process number keeps two running games out of each other's draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());
+    const fs::path draft = DraftPath(path, ::getpid());
     try {
         Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(content);
@@ -150,7 +170,6 @@ void Replace(const fs::path& path, std::string_view content) {
 }
 
 int RemoveDrafts(const fs::path& folder) {
-    const std::regex draftName(R"(.+\.\d+\.tmp)"); // as `Replace` names them
     int removed = 0;
     std::error_code stop;
     // What cannot be listed or removed stays: it is litter, and the files beside it are whole.
@@ -158,8 +177,7 @@ int RemoveDrafts(const fs::path& folder) {
         if (entry.depth() >= kDeepestDraft)
             entry.disable_recursion_pending();
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) && std::regex_match(entry->path().filename().string(), draftName) &&
-            fs::remove(entry->path(), ignored))
+        if (entry->is_regular_file(ignored) && IsDraft(entry->path()) && fs::remove(entry->path(), ignored))
             ++removed;
     }
     return removed;

@@ -19,9 +19,14 @@ void Replace(const std::filesystem::path& path, std::string_view content);
 /// Adds to the end of a log. Creates the file and missing folders.
 void Append(const std::filesystem::path& path, std::string_view content);
 
+/// Where `Replace` drafts the new content of the file for the process of that number: beside it, under a name that
+/// nothing but `Replace` gives a file.
+std::filesystem::path DraftPath(const std::filesystem::path& path, int process);
+bool IsDraft(const std::filesystem::path& path);
+
 /// Removes what `Replace` left behind in the folder and in the folders within it, but no deeper, when its process died
-/// in the middle of a write. Only for the folder's owner: the draft of a live write looks the same. Returns how many it
-/// removed.
+/// in the middle of a write. Any other file is left alone, whatever its name. Only for the folder's owner: the draft of
+/// a live write looks the same. Returns how many it removed.
 int RemoveDrafts(const std::filesystem::path& folder);
 
 /// Move or copy a damaged file to "<name>.unreadable-<n>", never over an earlier one, and return that path.

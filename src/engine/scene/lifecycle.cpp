@@ -28,8 +28,8 @@ void Lifecycle::Call(Component& component, const char* name, Hook hook, Argument
     try {
         (component.*hook)(arguments...);
     } catch (...) {
-        LogError("{}.{} of \"{}\": {}", TypeName(typeid(component)), name, component.Name(),
-                 Describe(std::current_exception()));
+        FrameLoop::LogFailure(fmt::format("{}.{} of \"{}\": {}", TypeName(typeid(component)), name, component.Name(),
+                                          Describe(std::current_exception())));
     }
 }
 

@@ -272,10 +272,14 @@ void Json::Replace(Json value) {
     *this = std::move(value);
 }
 
-void Json::Fail(std::string_view problem) const {
+std::string Json::Place() const {
     const std::string place = m_File ? fmt::format("{}:{}: ", *m_File, m_Line) : "";
     const std::string key = m_Key.empty() ? "" : fmt::format("\"{}\": ", m_Key);
-    throw JsonError(fmt::format("{}{}{}", place, key, problem));
+    return place + key;
+}
+
+void Json::Fail(std::string_view problem) const {
+    throw JsonError(fmt::format("{}{}", Place(), problem));
 }
 
 } // namespace Engine

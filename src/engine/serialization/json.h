@@ -82,6 +82,8 @@ public:
     /// The elements or members, for editing in place; none for a plain value.
     std::vector<Json>& Children() { return m_Children; }
 
+    /// Where the value was read, as the head of a message: "file:line: "key": ", or less of it where it is not known.
+    std::string Place() const;
     /// Throws a JsonError that names this value's place.
     [[noreturn]] void Fail(std::string_view problem) const;
 

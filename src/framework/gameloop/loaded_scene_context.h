@@ -19,7 +19,7 @@ struct LoadedSceneContext {
 
     explicit LoadedSceneContext(Settings::GameLoop::SceneSettingId sceneId) : SceneId(std::move(sceneId)) {}
 
-    const std::string& SceneName() const { return SceneId.GetSettings()->SceneName; }
+    const std::string& SceneName() const { return SceneId.Require()->SceneName; }
 
     /// Records the scene's root objects and their own switches as they are now.
     void InitRoot();

@@ -33,7 +33,7 @@ void AppendLoad(ISceneLoader& loader, const SceneRecord& scene, float weight) {
 }
 
 bool IsKeptInCache(const SceneRecord& scene) {
-    return scene->SceneId.GetSettings()->KeepLoadedInCache;
+    return scene->SceneId.Require()->KeepLoadedInCache;
 }
 
 SceneService::Delivery MakeDelivery(const DataObjects& sceneParams = {}) {
@@ -160,7 +160,7 @@ std::shared_ptr<ISceneLoader> SceneService::BuildLoadQueue(const SceneId& sceneI
         throw std::logic_error("A scene load needs a scene on the stack");
 
     const auto loader = std::make_shared<SceneLoader>();
-    const SceneRecord loading = SetupLoadingScene(sceneId.GetSettings()->LoadingScene, *loader);
+    const SceneRecord loading = SetupLoadingScene(sceneId.Require()->LoadingScene, *loader);
     Append<ActivateSceneJob>(*loader, loading, dataDelivery, kStep);
     Append<DeActivateSceneJob>(*loader, GetLoaded(m_SceneStack.back()), kUnseen);
 
@@ -190,7 +190,7 @@ std::shared_ptr<ISceneLoader> SceneService::BuildCloseTopQueue() {
     const Delivery delivery = MakeDelivery();
 
     const auto loader = std::make_shared<SceneLoader>();
-    const SceneRecord loading = SetupLoadingScene(under->SceneId.GetSettings()->LoadingScene, *loader);
+    const SceneRecord loading = SetupLoadingScene(under->SceneId.Require()->LoadingScene, *loader);
     Append<ActivateSceneJob>(*loader, loading, delivery, kStep);
     Append<DeActivateSceneJob>(*loader, closing, kUnseen);
     TakeOffStack(closing, *loader);

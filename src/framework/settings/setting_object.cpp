@@ -5,9 +5,19 @@
 #include "engine/serialization/codecs.h"
 #include "framework/settings/short_guid.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 using namespace Engine;
+
+template <>
+struct Engine::Codec<Quenwick::Settings::SettingObject::StoredId> {
+    static void Read(Quenwick::Settings::SettingObject::StoredId& id, const Json& json, const ReadContext&) {
+        id = {json.AsString(), json.Place()};
+    }
+    static Json Write(const Quenwick::Settings::SettingObject::StoredId& id) { return id.Text; }
+};
 
 namespace Quenwick::Settings {
 
@@ -17,7 +27,7 @@ void SettingObject::SetGuid(const Guid& guid) {
 
 void SettingObject::SetGuid(const Guid& guid, std::string shortGuid) {
     m_Guid = guid;
-    m_ID = std::move(shortGuid);
+    m_ID = {std::move(shortGuid), {}};
 }
 
 void SettingObject::Fields(FieldList& fields) {
@@ -25,10 +35,14 @@ void SettingObject::Fields(FieldList& fields) {
 }
 
 void SettingObject::OnAfterDeserialize() {
+    m_IdError.clear();
     try {
-        m_Guid = ShortGuid::Decode(m_ID);
+        m_Guid = ShortGuid::Decode(m_ID.Text);
     } catch (const FormatError& error) {
-        LogError("{}: \"ID\": {}", Name(), error.what());
+        // An asset that was not read from a file is named by its name.
+        m_IdError =
+            m_ID.Place.empty() ? fmt::format("{}: \"ID\": {}", Name(), error.what()) : m_ID.Place + error.what();
+        LogError("{}", m_IdError);
         // An asset is in use from the moment it is read, so this is when it is reported as broken.
         LogError("{} has broken Guid!!!", Name());
     }

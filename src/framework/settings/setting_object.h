@@ -60,10 +60,19 @@ public:
     /// Decodes the ID, so an override must call this. An ID that does not decode is logged, and leaves the GUID as it
     /// was (empty for a fresh asset): the asset stays usable, and what looks it up by its GUID is told it is missing.
     void OnAfterDeserialize() override;
+    /// Why the ID did not decode, with the file and line where it was read; empty when it did.
+    const std::string& GetIdError() const { return m_IdError; }
+
+    /// The "ID" text, and where it was read.
+    struct StoredId {
+        std::string Text;
+        std::string Place;
+    };
 
 private:
-    std::string m_ID;
+    StoredId m_ID;
     Engine::Guid m_Guid;
+    std::string m_IdError;
 };
 
 } // namespace Quenwick::Settings

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -44,23 +45,28 @@ void BaseSettingsCollection::Initialize(const std::string& parentName, const Set
     m_Path = parentName;
     m_SettingContext = settingContext;
     m_Children.clear();
+    m_ChildrenWithoutGuid.clear();
     OnInitialize();
     CreateLocator(m_Children, settingContext);
     CreateSubChildCollection();
 }
 
 void BaseSettingsCollection::OnLoaded() {
-    for (const auto& child : m_Children)
-        child->OnLoaded();
+    for (const SettingList* children : {&m_Children, &m_ChildrenWithoutGuid}) {
+        for (const auto& child : *children)
+            child->OnLoaded();
+    }
 }
 
 void BaseSettingsCollection::DeInitialize() {
     m_SubChildren.reset();
-    for (const auto& child : m_Children)
-        child->DeInitialize();
-    for (const auto& child : m_Children)
-        Assets::Unload(child.As<Object>());
-    m_Children.clear();
+    for (SettingList* children : {&m_Children, &m_ChildrenWithoutGuid}) {
+        for (const auto& child : *children)
+            child->DeInitialize();
+        for (const auto& child : *children)
+            Assets::Unload(child.As<Object>());
+        children->clear();
+    }
     m_SettingContext = {};
 }
 
@@ -87,6 +93,19 @@ Ref<ISettingObject> BaseSettingsCollection::GetSubChild(const Guid& guid) const 
             found = collection->GetSubChild(guid);
     }
     return found;
+}
+
+std::vector<std::string> BaseSettingsCollection::GetIdErrors(bool nested) const {
+    std::vector<std::string> errors;
+    for (const auto& child : m_ChildrenWithoutGuid) {
+        const auto setting = child.As<SettingObject>();
+        errors.push_back(setting ? setting->GetIdError() : child->GetName());
+    }
+    for (const auto& child : m_Children) {
+        if (const auto below = child.As<BaseSettingsCollection>(); below && nested)
+            std::ranges::copy(below->GetIdErrors(nested), std::back_inserter(errors));
+    }
+    return errors;
 }
 
 std::vector<Guid> BaseSettingsCollection::GetChildKeys() const {
@@ -140,7 +159,9 @@ void BaseSettingsCollection::InitSettingsChild(ISettingObject& setting, const st
 }
 
 void BaseSettingsCollection::AddSettingObject(const Ref<ISettingObject>& newSettingObject, SettingList& children) {
-    const auto earlier = std::ranges::find(children, newSettingObject->GetGuid(), GuidOf);
+    // Two settings without a GUID are not the same one.
+    const Guid guid = newSettingObject->GetGuid();
+    const auto earlier = guid.IsEmpty() ? children.end() : std::ranges::find(children, guid, GuidOf);
     if (earlier == children.end())
         children.push_back(newSettingObject);
     else
@@ -183,9 +204,12 @@ Ref<ISettingObject> BaseSettingsCollection::CreateCloneSetting(const std::string
 void BaseSettingsCollection::CreateSettingsCollection(const SettingType& type) {
     m_CanAddChild = true;
     for (const std::string& name : CreateLoaderNames(m_Keys, m_SettingContext.GroupId)) {
-        if (const auto child = LoadSetting(name, m_Path, type))
+        if (const auto child = LoadSetting(name, m_Path, type); child && child->GetGuid().IsEmpty()) {
+            m_ChildrenWithoutGuid.push_back(child);
+            InitSettingsChild(*child, m_Path, m_SettingContext);
+        } else if (child) {
             AddChild(child);
-        else
+        } else
             LogError("Settings file {} Type {} is missing in collection {} !", name, FullTypeName(type.Type), m_Path);
     }
 }

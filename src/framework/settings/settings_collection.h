@@ -39,6 +39,14 @@ public:
     std::vector<Engine::Guid> GetChildKeys() const;
     const Engine::Ref<ISettingObject>& operator[](int index) const { return m_Children.at(index); }
 
+    /// Listed children whose ID did not decode. They are loaded and kept, but no GUID names them, so they are no
+    /// children: nothing finds, counts or lists them.
+    const SettingList& GetChildrenWithoutGuid() const { return m_ChildrenWithoutGuid; }
+    /// Why the children without a GUID have none; with `nested`, also those of the collections below.
+    std::vector<std::string> GetIdErrors(bool nested) const;
+    /// The folder of the files that "K" lists.
+    const std::string& GetChildFolder() const { return m_Path; }
+
     const SettingList& GetSettings() const override { return m_Children; }
     void SetSettings(const SettingList& settingObjects) override;
     void RegisterSubChild(SettingIndex& subChildren) const override;
@@ -81,7 +89,8 @@ protected:
     virtual void OnAddSetting(const Engine::Ref<ISettingObject>&) {}
     virtual void OnRemoveSetting(const Engine::Ref<ISettingObject>&) {}
 
-    /// Loads every child that "K" lists. One that is missing is logged and left out.
+    /// Loads every child that "K" lists. One that is missing is logged and left out, and so is one whose ID did not
+    /// decode, which is kept among the children without a GUID.
     void CreateSettingsCollection(const SettingType& type);
     /// Loads and initialises one named child. Throws if it is missing.
     template <class T>
@@ -97,6 +106,7 @@ private:
 
     std::vector<SettingKey> m_Keys;
     SettingList m_Children;
+    SettingList m_ChildrenWithoutGuid;
     std::optional<SettingIndex> m_SubChildren;
     bool m_CanAddChild = false;
     std::string m_Path;

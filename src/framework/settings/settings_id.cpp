@@ -1,8 +1,15 @@
 #include "framework/settings/settings_id.h"
 
+#include "engine/assets/asset_files.h"
 #include "engine/core/log.h"
 #include "engine/serialization/codecs.h"
 #include "framework/settings/short_guid.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -58,6 +65,33 @@ const Ref<ISettingObject>& SettingsIDBase::Resolve() const {
         LogError("Missing SettingsID {} in Collection {}", guid.ToString(),
                  collection ? collection.GetObject()->Name() : "(not loaded)");
     return m_CachedSetting;
+}
+
+const Ref<ISettingObject>& SettingsIDBase::ResolveRequired() const {
+    const std::string kind = TypeName(GetSettingType().Type);
+    if (GetID().IsEmpty())
+        throw AssetError(fmt::format("The game needs a setting of the kind {}, and none is named", kind));
+    if (const Ref<ISettingObject>& setting = Resolve())
+        return setting;
+
+    const Ref<ISettingsCollection> collection = GetCollection();
+    const std::string missing =
+        fmt::format("The game needs the {} {} of {}, which is missing", kind, GetID().ToString(),
+                    collection ? collection.GetObject()->Name() : "(not loaded)");
+    // The setting meant is most likely one whose ID is broken.
+    const auto below = collection.As<BaseSettingsCollection>();
+    const std::vector<std::string> errors =
+        below ? below->GetIdErrors(UseNestedCollections()) : std::vector<std::string>();
+    if (!errors.empty())
+        throw AssetError(fmt::format("{}: {}", missing, fmt::join(errors, "; ")));
+    if (below)
+        throw AssetError(
+            fmt::format("{}: none of the files in {} that its \"K\" lists holds it", missing, below->GetChildFolder()));
+    throw AssetError(missing);
+}
+
+void LogLeftOut(const ISettingObject& owner, std::string_view what, const SettingsIDBase& id) {
+    LogError("{} leaves out {} {}, which is missing", owner.GetName(), what, id.GetID().ToString());
 }
 
 FieldList SettingsIDBase::StoredFields(std::string& text) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Quenwick::Settings {
 
@@ -45,6 +47,9 @@ protected:
     virtual void ExtraFields(Engine::FieldList&) {}
 
     const Engine::Ref<ISettingObject>& Resolve() const;
+    /// `Resolve` for a caller that cannot go on without the setting: a missing one throws an AssetError that says
+    /// what is missing and why, after the log of `Resolve`.
+    const Engine::Ref<ISettingObject>& ResolveRequired() const;
 
 private:
     virtual SettingType GetSettingType() const = 0;
@@ -60,8 +65,12 @@ public:
     SettingsID() = default;
     explicit SettingsID(const Engine::Guid& id) : SettingsIDBase(id) {}
 
-    /// False for an empty ID, and for a missing setting, which is logged at every call.
+    /// False for an empty ID, and for a missing setting, which is logged at every call. For content that the game
+    /// can do without, which it leaves out when this is false.
     Engine::Ref<TSetting> GetSettings() const { return Resolve().template As<TSetting>(); }
+    /// For content that the game cannot do without: throws an AssetError, which names the settings whose ID is
+    /// broken, for an empty ID and for a missing setting. On the main road that ends the launch.
+    Engine::Ref<TSetting> Require() const { return ResolveRequired().template As<TSetting>(); }
 
     bool operator==(const SettingsID& other) const { return GetID() == other.GetID(); }
 
@@ -85,6 +94,23 @@ protected:
     Engine::Ref<ISettingsCollection> GetCollection() const override { return BaseSettingsManager::Get<TCollection>(); }
     bool UseNestedCollections() const override { return Where == Lookup::Descendants; }
 };
+
+/// Logs that `owner` leaves out `what` (such as "the enemy"), whose setting is missing.
+void LogLeftOut(const ISettingObject& owner, std::string_view what, const SettingsIDBase& id);
+
+/// For a list from which the game can lose an element, such as a weighted choice or a set: leaves out, and logs, each
+/// element whose setting is missing, or fails `isThere`. The settings that hold such a list call this once the tree
+/// is loaded.
+template <class Element, std::derived_from<SettingsIDBase> ID, class Predicate = bool (SettingsIDBase::*)() const>
+void LeaveOutMissing(std::vector<Element>& list, ID Element::* id, const ISettingObject& owner, std::string_view what,
+                     Predicate isThere = &SettingsIDBase::IsValid) {
+    std::erase_if(list, [&](const Element& element) {
+        const bool isMissing = !std::invoke(isThere, element.*id);
+        if (isMissing)
+            LogLeftOut(owner, what, element.*id);
+        return isMissing;
+    });
+}
 
 } // namespace Quenwick::Settings
 

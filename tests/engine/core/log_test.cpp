@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -38,6 +39,19 @@ TEST(LimitedWarningsTest, WritesAFewOfEachKindAndThenHowManyMoreThereWereOnce) {
     }
     EXPECT_THAT(lines,
                 ElementsAre("line 0", "line 1", "field", "998 more lines are left out", "1 more lines are left out"));
+}
+
+TEST(LimitedWarningsTest, KindsPastAFewDozenAreCountedTogether) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const LogSink sink([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    {
+        LimitedWarnings errors(1, LogLevel::Error);
+        for (int i = 0; i < 100000; ++i)
+            errors.Warn(fmt::format("lines like {}", i), "line {}", i);
+    }
+    ASSERT_THAT(lines, SizeIs(Lt(100)));
+    EXPECT_THAT(lines.front(), Pair(LogLevel::Error, "line 0"));
+    EXPECT_THAT(lines.back(), Pair(LogLevel::Error, EndsWith("more of other kinds")));
 }
 
 } // namespace

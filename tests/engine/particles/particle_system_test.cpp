@@ -104,6 +104,8 @@ TEST_F(ParticleSystemTest, AStreakLiesAlongItsFlightAndFollowsItsCurves) {
 TEST_F(ParticleSystemTest, RefusesSettingsThatMakeNoSense) {
     EXPECT_THAT([&] { Make(R"("duration": 0)"); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("must be above 0")));
+    EXPECT_THAT([&] { Make(R"("maxParticles": 2000000000, "burst": 2000000000)"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("maxParticles is at most")));
 }
 
 } // namespace

@@ -17,9 +17,13 @@
 #include <vector>
 
 using namespace Engine;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using Testing::IsColor;
+using testing::StartsWith;
 
 namespace {
 
@@ -162,6 +166,18 @@ TEST_F(WorldTest, AnSvgStandsUprightInARenderTexture) {
     EXPECT_THAT(target->ReadPixels().At(10, 30), IsColor("#F00"));
     EXPECT_THAT(target->ReadPixels().At(10, 10), IsColor("#00F"));
     EXPECT_EQ(Assets::Load<Sprite>("Sprites/Flag")->Border(), Vector4(1, 2, 3, 4));
+}
+
+TEST_F(WorldTest, AnSvgWithoutASizeThatAPictureCouldHaveIsDrawnEmptyAndNamed) {
+    int count = 0;
+    for (const char* size : {R"(width="0" height="10")", R"(width="50%" height="10")", R"(width="1e10" height="10")",
+                             R"(width="10" height="20000")"}) {
+        const std::string path = fmt::format("Sprites/Bad{}", ++count);
+        AssetFiles::AddText(path + ".svg", fmt::format("<svg {}></svg>", size));
+        EXPECT_NO_THROW(Assets::Load<Sprite>(path)) << size;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith(path + ".svg: "), EndsWith("it is drawn empty"))))
+            << size;
+    }
 }
 
 class MultisampledTest : public WorldTest {

@@ -98,7 +98,17 @@ TEST_F(MeshTest, TrianglesInsideASolidAreCutButNotThoseInARingsHole) {
 }
 
 TEST_F(MeshTest, ImpossibleMeasuresAreRefusedWithTheirFile) {
-    for (const char* part : {R"({"radius": -1})", R"({"scale": 0})", R"({"shape": "Lathe"})", R"({"arc": 0})"}) {
+    AddAsset("Meshes/Row", R"({"type": "Mesh", "shape": "Box", "repeat": 100, "step": [1, 0, 0]})");
+    std::string manyPoints = R"({"shape": "Lathe", "points": [[1, 0])";
+    for (int i = 1; i <= 1000; ++i)
+        manyPoints += fmt::format(", [1, {}]", i);
+    manyPoints += "]}";
+    // And counts that no model needs, which would take gigabytes to bake.
+    for (const char* part : {R"({"radius": -1})", R"({"scale": 0})", R"({"shape": "Lathe"})", R"({"arc": 0})",
+                             R"({"shape": "Box", "repeat": 2000000000})", R"({"shape": "Box", "repeat": -1})",
+                             R"({"shape": "Cylinder", "sides": 2000000000})", R"({"shape": "Sphere", "sides": -2})",
+                             R"({"repeat": 100, "parts": [{"shape": "Box", "repeat": 51}]})",
+                             R"({"repeat": 26, "mirrorX": true, "mesh": "@Meshes/Row"})", manyPoints.c_str()}) {
         EXPECT_THAT([&] { Load(fmt::format(R"("parts": [{}])", part)); },
                     ::testing::ThrowsMessage<JsonError>(HasSubstr("Meshes/Test")));
     }

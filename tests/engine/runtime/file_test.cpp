@@ -37,16 +37,20 @@ TEST(File, ReadsOnlyARegularFileOfASaneSize) {
 
 TEST(File, RemovesTheDraftsOfWritesThatDidNotEnd) {
     const Testing::TemporaryFolder folder;
-    const std::vector<std::string> drafts{"save.dat.123.tmp", "Notifications/Schedule.json.4.tmp"};
-    const std::vector<std::string> others{"save.dat", "notes.tmp", "save.tmp.dat", "save.dat.12a.tmp", "save.dat..tmp",
-                                          "save.dat.123.tmp.unreadable-1", "Notifications/Schedule.json",
-                                          // The game writes no deeper: this is the player's own.
-                                          "Notifications/Old/Schedule.json.4.tmp"};
+    const std::vector<std::string> drafts{File::DraftPath("save.dat", 123),
+                                          File::DraftPath("Notifications/Schedule.json", 4)};
+    const std::vector<std::string> others{
+        "save.dat", "notes.tmp", "save.dat.123.tmp", "Notifications/Schedule.json.4.tmp",
+        // Near misses of a draft's name.
+        File::DraftPath("save.dat", 123).string() + ".unreadable-1", "save.dat.12a.anvilwork-draft",
+        "save.dat..anvilwork-draft", ".anvilwork-draft", "12.anvilwork-draft",
+        // The game writes no deeper: this is the player's own.
+        File::DraftPath("Notifications/Old/Schedule.json", 4)};
     for (const std::string& name : drafts)
         File::Replace(folder.Path() / name, "draft");
     for (const std::string& name : others)
         File::Replace(folder.Path() / name, "kept");
-    fs::create_directories(folder.Path() / "folder.5.tmp");
+    fs::create_directories(folder.Path() / File::DraftPath("folder", 5));
 
     EXPECT_EQ(File::RemoveDrafts(folder.Path()), 2);
     std::vector<std::string> left;

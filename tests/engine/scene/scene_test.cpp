@@ -98,6 +98,12 @@ TEST_F(SceneTest, ExceptionFromOneHookDoesNotStopTheFrame) {
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre("Witness.Update of \"A\": broken"));
     EXPECT_THAT(TakeJournal(), testing::Contains("B.Update"));
+
+    // One that fails in every frame is written a few times, and then counted.
+    Step(1000);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(4));
+    Shutdown();
+    EXPECT_THAT(TakeErrors(), ElementsAre("996 more times: Witness.Update of \"A\": broken"));
 }
 
 TEST_F(SceneTest, CopyRedirectsInnerReferencesAndKeepsOuterOnes) {

@@ -142,20 +142,27 @@ TEST_F(SettingsTree, AnIndexRefusesARepeatedId) {
                 ThrowsMessage<AssetError>(HasSubstr("Settings/Top/Pond/Eel")));
 }
 
-TEST_F(SettingsTree, AnIndexLeavesOutWhatHasNoIdSoThatTwoBrokenIdsDoNotStopTheLoad) {
+TEST_F(SettingsTree, WhatHasNoIdIsNoChildSoThatTwoBrokenIdsDoNotStopTheLoad) {
     AddPark("true", "Eel!");
     AddSettings("Settings/Top/Pond", "Pen", "Pond!", R"(, "K": ["Eel"])");
     BaseSettingsManager::LoadSetting(0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Base64"), "Pond has broken Guid!!!", HasSubstr("Base64"),
                                           "Eel has broken Guid!!!"));
-    EXPECT_EQ(BaseSettingsManager::Get<Pen>()->GetChildCount(), 1);
-    EXPECT_FALSE(BaseSettingsManager::Get<Park>().As<ISubChildCollection>()->GetSubChild(Guid()));
+    const auto park = BaseSettingsManager::Get<Park>();
+    EXPECT_EQ(park->GetChildCount(), 0);
+    ASSERT_EQ(park->GetChildrenWithoutGuid().size(), 1U);
+    EXPECT_EQ(park->GetChildrenWithoutGuid()[0].As<Pen>()->GetChildrenWithoutGuid().size(), 1U) << "Eel is kept";
+    EXPECT_FALSE(park->GetSubChild(Guid()));
+    EXPECT_THAT([] { (void)NestedAnimalID(GuidNamed("Eel")).Require(); },
+                ThrowsMessage<AssetError>(EndsWith("of Top, which is missing: Settings/Top/Pond.json:1: \"ID\": "
+                                                   "The text is not valid Base64")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing SettingsID")));
 }
 
-TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedAndItsAssetStaysWithoutAGuid) {
+TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedWithItsPlaceAndItsAssetIsKeptWithoutAGuid) {
     const std::pair<const char*, const char*> cases[] = {
-        {"short", R"(Dog: "ID": The ID "short" has 5 characters instead of 22)"},
-        {"Dog!-----------------A", R"(Dog: "ID": The text is not valid Base64)"},
+        {"short", R"(Settings/Top/Dog.json:1: "ID": The ID "short" has 5 characters instead of 22)"},
+        {"Dog!-----------------A", R"(Settings/Top/Dog.json:1: "ID": The text is not valid Base64)"},
     };
     for (const auto& [id, decodingError] : cases) {
         AddAsset("Settings/Top/Dog", fmt::format(R"({{"type": "Animal", "ID": "{}"}})", id));
@@ -163,12 +170,21 @@ TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedAndItsAssetStaysWithoutAGuid
         EXPECT_THAT(TakeErrors(), ElementsAre(decodingError, "Dog has broken Guid!!!"));
 
         const auto pen = BaseSettingsManager::Get<Pen>();
-        ASSERT_EQ(pen->GetChildCount(), 2);
-        EXPECT_EQ((*pen)[1]->GetName(), "Dog");
-        EXPECT_EQ((*pen)[1]->GetGuid(), Guid());
-        EXPECT_EQ(AnimalID(GuidNamed("Cat")).ToString(), "Cat");
+        EXPECT_THAT(pen->GetChildKeys(), ElementsAre(GuidNamed("Cat")));
+        ASSERT_EQ(pen->GetChildrenWithoutGuid().size(), 1U);
+        EXPECT_EQ(pen->GetChildrenWithoutGuid()[0]->GetName(), "Dog");
+        EXPECT_EQ(pen->GetChildrenWithoutGuid()[0]->GetGuid(), Guid());
+        EXPECT_EQ(AnimalID(GuidNamed("Cat")).Require()->GetName(), "Cat");
         EXPECT_FALSE(AnimalID(GuidNamed("Dog")).IsValid());
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing settings child"), StartsWith("Missing SettingsID")));
+
+        // What cannot do without it learns why it is missing.
+        EXPECT_THAT([] { (void)AnimalID(GuidNamed("Dog")).Require(); },
+                    ThrowsMessage<AssetError>(fmt::format("The game needs the Animal {} of Top, which is missing: {}",
+                                                          GuidNamed("Dog").ToString(), decodingError)));
+        EXPECT_THAT(TakeErrors(), SizeIs(2));
+        EXPECT_THAT([] { (void)AnimalID().Require(); },
+                    ThrowsMessage<AssetError>("The game needs a setting of the kind Animal, and none is named"));
         BaseSettingsManager::Unload();
     }
 }

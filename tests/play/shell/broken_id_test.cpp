@@ -1,9 +1,8 @@
 #include "engine/assets/asset_files.h"
+#include "engine/core/launch_failure.h"
+#include "framework/settings/short_guid.h"
 #include "support/play_test.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,52 +12,146 @@ using namespace testing;
 
 namespace {
 
-struct BrokenAsset {
-    const char* Path;                  ///< Below assets/, without the extension.
-    std::vector<std::string> Reported; ///< After the decoding error and the asset's own report.
-    const char* Kept = "";             ///< What the save file still holds.
-};
-
-// The starting character, whose GUID the general settings still name, as the save names it too.
-constexpr const char* kKid = "69ab160a-5ecb-e2af-a277-efbefbefbef8";
-
-/// The two lines of a lookup of that character, when it is made current and again when it is to be played.
-std::vector<std::string> KidLookedUpTwice() {
-    const std::string child = fmt::format("Missing settings child: id:{} in PlayerCharacterSettingsCollection", kKid);
-    const std::string id = fmt::format("Missing SettingsID {} in Collection PlayerCharacters", kKid);
-    return {child, id, child, id, fmt::format("The current character {} cannot be found, so Surfer plays", kKid)};
+/// The GUID of a short ID, as the log writes it.
+std::string GuidOf(const char* shortId) {
+    return Quenwick::Settings::ShortGuid::Decode(shortId).ToString();
 }
 
-class ABrokenId : public Testing::PlayTest, public WithParamInterface<BrokenAsset> {};
-
-// A settings asset whose ID does not decode is reported, and the game plays on without it.
-TEST_P(ABrokenId, LeavesTheGamePlayable) {
-    const std::string file = std::string(GetParam().Path) + ".json";
-    const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
-    Game();
+/// Cuts the ID of a settings asset short, as a careless edit would. Call it between `Game()` and the first step.
+void CutIdShort(const std::string& file) {
     AssetFiles::AddText(file, std::regex_replace(AssetFiles::Read(file), std::regex(R"re("ID": "([^"]{11})[^"]*")re"),
                                                  R"re("ID": "$1")re"));
+}
 
-    Play("wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener state:Running steer:well wait:WinScreen");
-    std::vector<Matcher<const std::string&>> reported{HasSubstr("11 characters instead of 22"),
-                                                      Eq(name + " has broken Guid!!!")};
-    reported.insert(reported.end(), GetParam().Reported.begin(), GetParam().Reported.end());
-    // A kind left out is reported at each place where the level asks for it, however many the level has.
+/// The asset's own report: the decoding error, with its place, and the Part's line.
+std::vector<Matcher<const std::string&>> OwnReport(const std::string& file) {
+    const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
+    return {AllOf(StartsWith(file + ":"), EndsWith("has 11 characters instead of 22")),
+            Eq(name + " has broken Guid!!!")};
+}
+
+const char* const kGameGoesOn = "wait:MainMenuScreen state:Ready tap:m_StartGamePointerListener state:Running "
+                                "steer:well wait:WinScreen";
+
+struct OptionalAsset {
+    const char* Path;    ///< Below assets/, without the extension.
+    std::string LeftOut; ///< What the log says is left out for its sake, if anything names it.
+};
+
+class AnOptionalBrokenId : public Testing::PlayTest, public WithParamInterface<OptionalAsset> {};
+
+// What can do without the asset leaves it out and says so; the run is played to its win.
+TEST_P(AnOptionalBrokenId, IsLeftOutAndTheGamePlaysOn) {
+    const std::string file = std::string(GetParam().Path) + ".json";
+    Game();
+    CutIdShort(file);
+    Play(kGameGoesOn);
+
     std::vector<std::string> errors = Game().TakeErrors();
-    errors.erase(std::ranges::unique(errors).begin(), errors.end());
-    EXPECT_THAT(errors, ElementsAreArray(reported));
-    EXPECT_THAT(SaveFile(), HasSubstr(GetParam().Kept));
+    ASSERT_THAT(errors, SizeIs(Ge(2U)));
+    EXPECT_THAT(std::vector(errors.begin(), errors.begin() + 2), ElementsAreArray(OwnReport(file)));
+    errors.erase(errors.begin(), errors.begin() + 2);
+    EXPECT_THAT(errors, Each(AnyOf(StartsWith("Missing settings child: id:"), StartsWith("Missing SettingsID "),
+                                   HasSubstr(" leaves out "))));
+    if (GetParam().LeftOut.empty())
+        EXPECT_THAT(errors, IsEmpty());
+    else
+        EXPECT_THAT(errors, Contains(GetParam().LeftOut));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Of, ABrokenId,
-    Values(BrokenAsset{"Settings/Quests/DailyQuests/Hello", {"A quest of DailyQuests has no ID and is left out"}},
-           BrokenAsset{"Settings/PlayerCharacters/Kid", KidLookedUpTwice(),
-                       R"("m_CurrentCharacterID":{"I":"Character-Kid--------A"})"},
-           BrokenAsset{"Settings/Enemies/Bruiser", {"There is no enemy cba67712-6be0-2bba-1eaf-efbefbefbef8 to place"}},
-           BrokenAsset{"Settings/Enemies/StreetBoss",
-                       {"There is no final enemy f92c8b06-6b2b-eb79-7efb-efbefbefbef8 to kick, so "
-                        "f82c8b06-9a17-1f72-befb-efbefbefbef8 stands in"}}),
+    Of, AnOptionalBrokenId,
+    Values(OptionalAsset{"Settings/Quests/DailyQuests/Hello", ""},
+           OptionalAsset{"Settings/Enemies/Bruiser",
+                         "Bonus leaves out the enemy " + GuidOf("Enemy-Bruiser--------A") + ", which is missing"},
+           OptionalAsset{"Settings/GameplayObjects/Booster",
+                         "Opening01 leaves out the object " + GuidOf("Object-Booster-------A") + ", which is missing"},
+           OptionalAsset{"Settings/PlayerCharacters/Surfer", "GeneralSettings leaves out the skin " +
+                                                                 GuidOf("Character-Surfer-----A") +
+                                                                 ", which is missing"},
+           OptionalAsset{"Settings/LevelThemes/Beach", "GeneralSettings leaves out the skin " +
+                                                           GuidOf("Character-Pirate-----A") + ", which is missing"}),
+    [](const auto& info) {
+        const std::string path = info.param.Path;
+        return path.substr(path.rfind('/') + 1);
+    });
+
+class AWornCharacter : public Testing::PlayTest, public WithParamInterface<const char*> {};
+
+// The player keeps what they own: the save goes on naming the character they wear, and the starting character, which
+// every player owns, plays until that one can be played again.
+TEST_P(AWornCharacter, ThatCannotBePlayedGivesWayToTheStartingOneAndStaysInTheSave) {
+    const ::Settings::PlayerCharacterSettingsID surfer(Quenwick::Settings::ShortGuid::Decode("Character-Surfer-----A"));
+    Play("wait:MainMenuScreen");
+    Common().AddUnlockedCharacters({surfer});
+    Common().SetCurrentCharacter(surfer);
+    Player().Save();
+    Quit();
+
+    Game();
+    CutIdShort(std::string(GetParam()) + ".json");
+    Play(kGameGoesOn);
+    EXPECT_THAT(Game().TakeErrors(),
+                Contains(fmt::format("The current character {} cannot be played, so the starting character Kid plays",
+                                     surfer.GetID().ToString())));
+    Play("back:menu");
+    Quit();
+    EXPECT_THAT(SaveFile(), HasSubstr(R"("m_CurrentCharacterID":{"I":"Character-Surfer-----A"})"));
+    EXPECT_THAT(SaveFile(), HasSubstr(R"("m_Level":1)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Whose, AWornCharacter,
+                         Values("Settings/PlayerCharacters/Surfer", "Settings/LevelThemes/Beach"),
+                         [](const auto& info) {
+                             const std::string path = info.param;
+                             return path.substr(path.rfind('/') + 1);
+                         });
+
+struct NeededAsset {
+    const char* Path;       ///< Below assets/, without the extension.
+    const char* Kind;       ///< The class of its settings.
+    const char* Id;         ///< Its ID before it was cut short.
+    const char* Collection; ///< Where it is looked up.
+};
+
+class ANeededBrokenId : public Testing::PlayTest, public WithParamInterface<NeededAsset> {};
+
+// What the game cannot do without ends the launch within a few seconds, with a message that names the asset, and
+// leaves the save as it was.
+TEST_P(ANeededBrokenId, EndsTheLaunchWithAMessageThatNamesItAndLeavesTheSave) {
+    const std::string file = std::string(GetParam().Path) + ".json";
+    Play("wait:MainMenuScreen");
+    Quit();
+    const std::string save = SaveFile();
+
+    Game();
+    CutIdShort(file);
+    EXPECT_THAT([&] { Game().RunUntil([] { return false; }, "the launch to end", 5); },
+                ThrowsMessage<Playtest::StepFailure>(StartsWith("the launch has ended: ")));
+    ASSERT_TRUE(LaunchFailure());
+    EXPECT_THAT(
+        *LaunchFailure(),
+        AllOf(StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}:", GetParam().Kind,
+                                     GuidOf(GetParam().Id), GetParam().Collection, file)),
+              EndsWith(fmt::format(R"("ID": The ID "{:.11}" has 11 characters instead of 22)", GetParam().Id))));
+    Game().TakeErrors();
+    Quit();
+    // A launch counts itself, whatever becomes of it.
+    const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
+    EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(save, launches, "$1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, ANeededBrokenId,
+    Values(NeededAsset{"Settings/Scenes/Init", "SceneSetting", "Scene-Init-----------A", "Scenes"},
+           NeededAsset{"Settings/Scenes/Loading", "SceneSetting", "Scene-Loading--------A", "Scenes"},
+           NeededAsset{"Settings/Scenes/Main", "SceneSetting", "Scene-Main-----------A", "Scenes"},
+           NeededAsset{"Settings/LevelThemes/Street", "LevelThemeSettings", "Theme-Street---------A", "LevelThemes"},
+           NeededAsset{"Settings/Enemies/StreetBoss", "EnemySettings", "Boss-Street----------A", "Enemies"},
+           NeededAsset{"Settings/Levels/Opening01", "LevelSettings", "Level-Opening-01-----A", "Levels"},
+           NeededAsset{"Settings/Levels/Bonus", "LevelSettings", "Level-Bonus----------A", "Levels"},
+           NeededAsset{"Settings/PlayerCharacters/Kid", "PlayerCharacterSettings", "Character-Kid--------A",
+                       "PlayerCharacters"}),
     [](const auto& info) {
         const std::string path = info.param.Path;
         return path.substr(path.rfind('/') + 1);

@@ -3,8 +3,11 @@
 #include "engine/render/mesh/baker.h"
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -56,7 +59,15 @@ MeshGeometry& Mesh::Geometry(float pixelsPerUnit) const {
     std::shared_ptr<MeshGeometry>& geometry = m_Levels[level];
     if (!geometry) {
         const auto baked = std::make_shared<MeshGeometry>();
-        Bake(m_Root, std::exp2(static_cast<float>(level)), *baked);
+        try {
+            Bake(m_Root, std::exp2(static_cast<float>(level)), *baked);
+        } catch (const std::exception& error) {
+            // Trying again in the next frame would cost as much, and fail as well: the level stays empty.
+            geometry = std::make_shared<MeshGeometry>();
+            geometry->Seal();
+            throw std::runtime_error(
+                fmt::format("{} cannot be baked: {}", Name().empty() ? "A mesh" : Name(), error.what()));
+        }
         // Levels that come out alike are shared, so that their copies stay one draw call.
         const auto twin =
             std::ranges::find_if(m_Levels, [&](const auto& other) { return other && other->HasIndicesOf(*baked); });

@@ -52,7 +52,7 @@ public:
     const MeshPart& Root() const { return m_Root; }
     const Bounds& LocalBounds() const;
     /// For a picture in which one of the mesh's units covers that many pixels.
-    /// The holder may `Release` it once uploaded.
+    /// The holder may `Release` it once uploaded. A level that cannot be baked throws once, and is empty from then on.
     MeshGeometry& Geometry(float pixelsPerUnit) const;
 
 private:

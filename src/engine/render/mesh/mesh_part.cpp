@@ -3,6 +3,8 @@
 #include "engine/render/mesh/mesh.h"
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Engine {
@@ -54,6 +56,24 @@ void MeshPart::OnAfterDeserialize() const {
         throw std::invalid_argument("a lathe needs at least two points");
     if (Form == MeshShape::Extrusion && Points.size() < 3)
         throw std::invalid_argument("an extrusion needs at least three points");
+    if (Repeat < 0 || Repeat > kMostCopies)
+        throw std::invalid_argument(fmt::format("a part's repeat is from 0 to {}", kMostCopies));
+    if (Sides < 0 || Sides > kMostSides)
+        throw std::invalid_argument(fmt::format("a part has from 0 to {} sides", kMostSides));
+    if (Points.size() > kMostPoints)
+        throw std::invalid_argument(fmt::format("a part has at most {} points", kMostPoints));
+    if (const double shapes = CountShapes(); shapes > kMostShapes)
+        throw std::invalid_argument(fmt::format(
+            "with its copies and all that it holds, a part makes at most {} shapes, not {}", kMostShapes, shapes));
+}
+
+double MeshPart::CountShapes() const {
+    double held = Form == MeshShape::Group ? 0 : 1;
+    for (const MeshPart& part : Parts)
+        held += part.CountShapes();
+    if (Inner)
+        held += Inner->Root().CountShapes();
+    return held * Repeat * (MirrorX ? 2 : 1);
 }
 
 std::vector<Matrix4> MeshPart::Placements() const {

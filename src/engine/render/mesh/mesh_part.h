@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct Paint {
 /// One shape of a mesh, with the parts inside it. docs/assets.md says which measures each shape reads.
 struct MeshPart {
     static constexpr float kFullTurn = 360;
+    /// Far above what any model needs: more would take minutes and gigabytes to bake.
+    static constexpr int kMostCopies = 1000;
+    static constexpr int kMostSides = 360;
+    static constexpr std::size_t kMostPoints = 1000;
+    /// Of a part with all its copies and all that it holds.
+    static constexpr double kMostShapes = 5000;
 
     MeshShape Form = MeshShape::Group;
     Vector3 Size{1};
@@ -57,8 +64,11 @@ struct MeshPart {
     Ref<Mesh> Inner;
 
     void Fields(FieldList& fields);
-    /// Refuses measures that make no shape.
+    /// Refuses measures that make no shape, and counts that no model needs.
     void OnAfterDeserialize() const;
+
+    /// How many shapes it bakes into, counting every copy of itself and of what it holds.
+    double CountShapes() const;
 
     /// Along the shape's y axis.
     float Length() const { return To ? glm::distance(Position, *To) : Height; }

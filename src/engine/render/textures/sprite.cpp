@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <sstream>
 
 namespace Engine {
@@ -45,10 +46,14 @@ public:
     }
 
     int Length(std::string_view name) const {
-        const int length = RoundToInt(Numbers<1>(name, glm::vec1(0)).x);
-        if (length < 1 || Text(name).ends_with('%'))
+        // Far above what any picture needs; larger ones are drawn coarser anyway.
+        constexpr float kLongest = 16384;
+        const float length = std::round(Numbers<1>(name, glm::vec1(0)).x);
+        if (!(length >= 1) || Text(name).ends_with('%'))
             throw AssetError(fmt::format("{}: the <svg> element needs a '{}' in pixels", m_File, name));
-        return length;
+        if (length > kLongest)
+            throw AssetError(fmt::format("{}: the <svg> element's '{}' is at most {}", m_File, name, kLongest));
+        return static_cast<int>(length);
     }
 
 private:

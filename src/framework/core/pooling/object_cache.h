@@ -62,8 +62,6 @@ public:
         return TryGet(name);
     }
 
-    bool Has(const NAME& name) const { return Find(name) != nullptr; }
-
     /// The oldest ready copy, or else a false reference.
     Engine::Ref<TYPE> TryGet(const NAME& name) {
         Shelf* shelf = Find(name);
@@ -91,11 +89,10 @@ private:
                               [&](const Instance& copy) { OnNewInstance(name, copy.template As<TYPE>()); });
     }
 
-    const Shelf* Find(const NAME& name) const {
+    Shelf* Find(const NAME& name) {
         const auto found = std::ranges::find_if(m_Cache, [&](const auto& entry) { return entry.first == name; });
         return found == m_Cache.end() ? nullptr : &found->second;
     }
-    Shelf* Find(const NAME& name) { return const_cast<Shelf*>(std::as_const(*this).Find(name)); }
 
     Shelf& At(const NAME& name) {
         if (Shelf* shelf = Find(name))

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
+#include <utility>
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -90,12 +92,27 @@ Task<bool> FirebaseUserDataStorage::LoadIfCloudIsNewer(Ref<IUserDataSave> userDa
 
 void FirebaseUserDataStorage::Save(IUserDataSave& userDataSave, bool force) {
     std::string text;
-    if (!userDataSave.Save(text, force || m_UserDataLocalStorage->IsWriteOwed()))
+    if (!userDataSave.Save(text, force || IsWriteOwed()))
         return;
 
+    m_OwedToServer = std::move(text);
     m_UserDataLocalStorage->Save(userDataSave, /*force=*/true);
+    WriteToServer(force);
+}
+
+void FirebaseUserDataStorage::WriteOwed() {
+    m_UserDataLocalStorage->WriteOwed();
+    // It is late already: the pause between two writes that keeps the server from being flooded does not hold it up.
+    if (m_OwedToServer)
+        WriteToServer(/*force=*/true);
+}
+
+void FirebaseUserDataStorage::WriteToServer(bool force) {
     const bool isPayer = m_User->Data()->ShopUserData->IsPayer;
-    m_FirebaseDatabaseService->WriteToServerAsync(force, text, Type(), m_IdService->VelmorId(), isPayer).Forget();
+    m_FirebaseDatabaseService
+        ->WriteToServerAsync(force, *std::exchange(m_OwedToServer, std::nullopt), Type(), m_IdService->VelmorId(),
+                             isPayer)
+        .Forget();
 }
 
 void FirebaseUserDataStorage::Clear() {

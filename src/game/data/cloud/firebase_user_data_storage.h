@@ -39,6 +39,8 @@ public:
     Engine::Task<> Load(Engine::Ref<IUserDataSave> userDataSave) override;
     void Save(IUserDataSave& userDataSave, bool force) override;
     void Clear() override;
+    bool IsWriteOwed() const override { return m_OwedToServer || m_UserDataLocalStorage->IsWriteOwed(); }
+    void WriteOwed() override;
 
     /// Tries the game services, then the device's id.
     Engine::Task<bool> LoginWithService();
@@ -51,8 +53,11 @@ public:
 private:
     Engine::Task<bool> LoadIfCloudIsNewer(Engine::Ref<IUserDataSave> userDataSave);
     void AdoptLogin(const Engine::Ref<ISignInService>& provider, const std::string& userId);
+    /// Sends what is owed to the server.
+    void WriteToServer(bool force);
 
     std::optional<Outside::CloudCredential> m_Credential;
+    std::optional<std::string> m_OwedToServer; ///< The text of a save that the save file refused.
     Engine::Ref<Framework::Core::IContext> m_Context;
     Engine::Ref<ISignInService> m_SignInService;
     Engine::Ref<Framework::Core::IIdService> m_IdService;

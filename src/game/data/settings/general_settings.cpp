@@ -44,4 +44,9 @@ void GeneralSettings::OnAfterDeserialize() {
     }
 }
 
+void GeneralSettings::OnLoaded() {
+    LeaveOutMissing(CharacterSkins, &::Settings::CharacterSkinSetting::CharacterID, *this, "the skin",
+                    &::Settings::PlayerCharacterSettingsID::CanBePlayed);
+}
+
 } // namespace Quenwick::Settings

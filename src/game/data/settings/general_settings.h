@@ -55,6 +55,8 @@ struct GeneralSettings final : SettingObject {
 
     void Fields(Engine::FieldList& fields) override;
     void OnAfterDeserialize() override;
+    /// The shop can do without a skin: one whose character cannot be played is left out.
+    void OnLoaded() override;
 };
 
 } // namespace Quenwick::Settings

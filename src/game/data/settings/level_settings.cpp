@@ -50,6 +50,11 @@ void LevelSettings::OnAfterDeserialize() {
         throw std::invalid_argument("EnemySpacingFromTo must not be negative");
 }
 
+void LevelSettings::OnLoaded() {
+    LeaveOutMissing(Enemies, &LevelEnemy::EnemyID, *this, "the enemy");
+    LeaveOutMissing(GameplayObjects, &LevelGameplayObject::GameObjectID, *this, "the object");
+}
+
 Ref<ISettingsCollection> LevelSettingsID::GetCollection() const {
     return BaseSettingsManager::Get<LevelSettingsCollection>();
 }

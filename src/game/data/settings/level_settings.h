@@ -55,6 +55,8 @@ struct LevelSettings final : Quenwick::Settings::SettingObject {
     void Fields(Engine::FieldList& fields) override;
     /// Refuses lengths with which the generator might never reach the end of the road.
     void OnAfterDeserialize() override;
+    /// A level can do without a kind of enemy or object: one whose settings are missing is left out.
+    void OnLoaded() override;
 };
 
 class LevelSettingsID : public Quenwick::Settings::SettingsID<LevelSettings> {

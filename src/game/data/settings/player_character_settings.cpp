@@ -20,6 +20,18 @@ void PlayerCharacterSettings::Fields(FieldList& fields) {
     fields.Add("WeaponMissSFX", WeaponMissSFX);
 }
 
+bool PlayerCharacterSettingsID::CanBePlayed() const {
+    const auto character = GetSettings();
+    const auto theme = character ? character->CharacterThemeID.GetSettings() : nullptr;
+    return theme && theme->FinalGuyID.IsValid();
+}
+
+Ref<PlayerCharacterSettings> PlayerCharacterSettingsID::RequirePlayable() const {
+    const auto character = Require();
+    character->CharacterThemeID.Require()->FinalGuyID.Require();
+    return character;
+}
+
 void CharacterSkinSetting::Fields(FieldList& fields) {
     fields.Add("Enabled", Enabled);
     fields.Add("CharacterID", CharacterID);

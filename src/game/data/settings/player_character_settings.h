@@ -35,6 +35,13 @@ class PlayerCharacterSettingsID
     : public Quenwick::Settings::SettingsIDOf<PlayerCharacterSettings, PlayerCharacterSettingsCollection> {
 public:
     using SettingsIDOf::SettingsIDOf;
+
+    /// Whether the character can be played: its settings, its theme and the theme's final enemy are all there. What
+    /// is missing is logged.
+    bool CanBePlayed() const;
+    /// The settings of a character that can be played. For one that cannot, throws what `Require` throws for the
+    /// first setting that is missing.
+    Engine::Ref<PlayerCharacterSettings> RequirePlayable() const;
 };
 
 /// An entry of the skin price list.

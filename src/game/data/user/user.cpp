@@ -1,6 +1,7 @@
 #include "game/data/user/user.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -8,6 +9,7 @@
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
 
+#include <exception>
 #include <vector>
 
 using namespace Engine;
@@ -17,6 +19,9 @@ using namespace Settings;
 
 namespace Quenwick::User {
 namespace {
+
+/// Between two tries of an owed save. A try costs a write of the whole file, and room is made in minutes, not frames.
+constexpr double kSecondsBetweenTries = 5;
 
 std::vector<PlayerCharacterSettingsID> FreeCharacters(const GeneralSettings& settings) {
     std::vector<PlayerCharacterSettingsID> characters;
@@ -47,6 +52,49 @@ void User::Save(bool force) {
     m_UserDataStorage->Save(*m_Data, force);
 }
 
+void User::OnUpdate() {
+    if (Time::Realtime() >= m_NextTry)
+        WriteOwed();
+}
+
+// A player who went away may have made room meanwhile.
+void User::ApplicationPause(bool paused) {
+    if (!paused)
+        m_NextTry = 0;
+}
+
+void User::ApplicationFocus(bool focused) {
+    if (focused)
+        m_NextTry = 0;
+}
+
+void User::OnApplicationQuit() {
+    if (!m_UserDataStorage || !m_UserDataStorage->IsWriteOwed())
+        return;
+    try {
+        m_UserDataStorage->WriteOwed();
+        LogInfo("The player's data is saved");
+    } catch (const std::exception& error) {
+        LogError(
+            "The player's data was not saved before the game ended, and the progress since the last save is lost: {}",
+            error.what());
+    }
+}
+
+void User::WriteOwed() {
+    if (!m_UserDataStorage || !m_UserDataStorage->IsWriteOwed())
+        return;
+    m_NextTry = Time::Realtime() + kSecondsBetweenTries;
+    try {
+        m_UserDataStorage->WriteOwed();
+    } catch (const std::exception& error) {
+        m_Refusals.Warn("tries to save the player's data", "The player's data is still not saved: {}", error.what());
+        return;
+    }
+    m_Refusals.Flush();
+    LogInfo("The player's data is saved");
+}
+
 void User::SaveOrLog(bool force) {
     RunLogged("The player's data was not saved", [&] { Save(force); });
 }
@@ -58,7 +106,9 @@ void User::ClearAllData() {
 
 void User::CheckInitSetup() {
     const auto common = m_Data->CommonData;
-    if (!common->CurrentCharacterID().IsValid()) {
+    // A current character whose settings are missing stays current: the player owns it, and a launch that can play
+    // it again does. Until then the starting character plays.
+    if (common->CurrentCharacterID().GetID().IsEmpty()) {
         const auto settings = SettingsManager::GeneralSettings();
         common->SetCurrentCharacter(settings->StartingCharacterID);
         common->AddUnlockedCharacters(FreeCharacters(*settings));

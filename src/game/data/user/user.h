@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "framework/core/dependencies/lifecycle.h"
 #include "framework/core/namespaces.h"
@@ -10,6 +11,10 @@
 namespace Quenwick::User {
 
 /// The owner of the player's data. Code changes a module and then calls `Save`; nothing is saved on pause or quit.
+///
+/// A save that could not be stored (a full disk) is owed: it is tried again every few seconds while the game runs, at
+/// once when the player comes back to the game, and last when the game ends, however it ends. Nothing else is stored
+/// then: only what a save already tried to store.
 class User final : public Engine::Component,
                    public Framework::Core::IInitializable<>,
                    public Framework::Core::IStarteable,
@@ -25,9 +30,12 @@ public:
     void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override { m_UserDataStorage = nullptr; }
     void OnStart() override {}
-    void OnUpdate() override {}
-    void ApplicationPause(bool) override {}
-    void ApplicationFocus(bool) override {}
+    /// Tries an owed save again, now and then.
+    void OnUpdate() override;
+    void ApplicationPause(bool paused) override;
+    void ApplicationFocus(bool focused) override;
+    /// Stores what is owed.
+    void OnApplicationQuit() override;
 
     /// Loads the data. The settings must be loaded.
     Engine::Task<> InitAsync();
@@ -38,14 +46,18 @@ public:
     /// Deletes what is stored, the preferences included. The modules in memory stay as they are.
     void ClearAllData();
 
-    /// Gives a player without a valid character the starting one and the free skins, and saves.
+    /// Gives a player who has no character yet the starting one and the free skins, and saves.
     void CheckInitSetup();
     /// Lets one temporary tier wear off each upgrade track.
     void DownscaleTempUpdateTiers();
 
 private:
+    void WriteOwed();
+
     std::shared_ptr<UserData> m_Data = std::make_shared<UserData>();
     Engine::Ref<IUserDataStorage> m_UserDataStorage;
+    double m_NextTry = 0;               ///< In real seconds.
+    Engine::LimitedWarnings m_Refusals; ///< Of the tries again; a full disk refuses each.
 };
 
 } // namespace Quenwick::User

@@ -1,5 +1,6 @@
 #include "game/data/user/user_data_local_storage.h"
 
+#include "engine/core/launch_failure.h"
 #include "engine/core/log.h"
 #include "engine/runtime/file.h"
 #include "game/data/user/local_storage.h"
@@ -202,23 +203,32 @@ Task<> UserDataLocalStorage::Load(Ref<IUserDataSave> userDataSave) {
 }
 
 void UserDataLocalStorage::Save(IUserDataSave& userDataSave, bool force) {
-    if (!m_MayWrite)
+    if (!m_MayWrite || LaunchFailure())
         return;
     ModuleTexts modules;
-    if (!userDataSave.Save(modules, force || m_WriteIsOwed))
+    if (!userDataSave.Save(modules, force || IsWriteOwed()))
         return;
 
     std::string text;
     for (const auto& [key, data] : modules)
         text += fmt::format("{}{}{}\n", key, kKeySeparator, data);
-    m_WriteIsOwed = true;
-    LocalStorage::Save(kFileId, text);
-    m_WriteIsOwed = false;
+    Write(std::move(text));
+}
+
+void UserDataLocalStorage::WriteOwed() {
+    if (m_Owed)
+        Write(std::move(*m_Owed));
+}
+
+void UserDataLocalStorage::Write(std::string text) {
+    m_Owed = std::move(text);
+    LocalStorage::Save(kFileId, *m_Owed);
+    m_Owed.reset();
 }
 
 void UserDataLocalStorage::Clear() {
     LocalStorage::Clear(kFileId);
-    m_WriteIsOwed = false;
+    m_Owed.reset();
 }
 
 } // namespace Quenwick::User

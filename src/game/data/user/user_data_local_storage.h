@@ -2,6 +2,9 @@
 
 #include "game/data/user/user_data_storage.h"
 
+#include <optional>
+#include <string>
+
 namespace Quenwick::User {
 
 /// The save file: one line "<key>;<version>@<JSON>" for each saved module.
@@ -11,6 +14,9 @@ namespace Quenwick::User {
 /// is left out, and a line that cannot be read, or that a module of a newer version wrote, yields to the next line of
 /// its module; with none, the module starts from its defaults. Of the lines of one key, the first that reads counts.
 /// Where the file cannot be copied, it is left as it is and the launch saves nothing.
+///
+/// Once a failure has ended the launch, nothing more is stored: what the game goes on to do may stand on the failure.
+/// What a save before it could not store is still owed, and is progress that the player made.
 class UserDataLocalStorage final : public Engine::Object, public IUserDataStorage {
 public:
     /// The file's ID in the `LocalStorage`.
@@ -20,12 +26,15 @@ public:
     void Save(IUserDataSave& userDataSave, bool force) override;
     void Clear() override;
 
-    /// Whether the last write failed.
-    bool IsWriteOwed() const { return m_WriteIsOwed; }
+    bool IsWriteOwed() const override { return m_Owed.has_value(); }
+    void WriteOwed() override;
 
 private:
+    /// Stores the text, which is owed until that succeeds.
+    void Write(std::string text);
+
     /// The modules count as saved once their text is taken, so after a failed write only this knows better.
-    bool m_WriteIsOwed = false;
+    std::optional<std::string> m_Owed;
     bool m_MayWrite = true; ///< False while a damaged file that could not be kept aside lies in the way.
 };
 

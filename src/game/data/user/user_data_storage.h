@@ -30,6 +30,13 @@ public:
     /// Stores nothing if nothing changed, unless forced.
     virtual void Save(IUserDataSave& userDataSave, bool force) = 0;
     virtual void Clear() = 0;
+
+    /// Whether the last save could not be stored. What it held is owed: the next save stores everything anew, and
+    /// `WriteOwed` tries it again by itself.
+    virtual bool IsWriteOwed() const = 0;
+    /// Stores what is owed as that save held it, so that nothing is stored that no save asked for. A refusal is thrown,
+    /// and it stays owed.
+    virtual void WriteOwed() = 0;
 };
 
 } // namespace Quenwick::User

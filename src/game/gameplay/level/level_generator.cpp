@@ -1,6 +1,5 @@
 #include "game/gameplay/level/level_generator.h"
 
-#include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
 #include "engine/serialization/codecs.h"
@@ -90,7 +89,7 @@ Task<> LevelGenerator::DespawnGameplayObjects() {
 Task<> LevelGenerator::SetLevelTheme(LevelThemeSettingsID themeID) {
     if (m_ThemeID == themeID)
         co_return;
-    const Ref<LevelThemeSettings> theme = themeID.GetSettings();
+    const Ref<LevelThemeSettings> theme = themeID.Require();
     const Ref<RoadGenerator> mainRoad = co_await LoadRequiredComponent<RoadGenerator>(theme->MainRoadGeneratorPrefab);
     Ref<RoadGenerator> bonusRoad;
     try {
@@ -133,10 +132,10 @@ void LevelGenerator::SpawnWalls(const LevelDimensions&) {
 
 Task<> LevelGenerator::SpawnGameplayObjects(LevelDimensions dim, LevelSettingsID levelSetup,
                                             LevelSettingsID bonusSetup) {
-    SpawnLevelPart(dim.LevelContentStartOffset, dim.RoadLength(), *levelSetup.GetSettings(), dim.RoadHalfWidth());
+    SpawnLevelPart(dim.LevelContentStartOffset, dim.RoadLength(), *levelSetup.Require(), dim.RoadHalfWidth());
     SpawnLevelPart(dim.RoadLength() + dim.BonusStartSpawnOffset, dim.PlatformRowStart() - dim.BonusEndSpawnOffset,
-                   *bonusSetup.GetSettings(), dim.RoadHalfWidth());
-    m_GameplayObjects.push_back(SpawnFinalGuy(m_ThemeID.value().GetSettings()->FinalGuyID, dim.FinalGuyPosition()));
+                   *bonusSetup.Require(), dim.RoadHalfWidth());
+    m_GameplayObjects.push_back(SpawnFinalGuy(m_ThemeID.value().Require()->FinalGuyID, dim.FinalGuyPosition()));
     m_GameplayObjects.insert(m_GameplayObjects.end(), m_Enemies.begin(), m_Enemies.end());
     OnThemeSetupDone.Raise(m_FinalGuy);
     co_return;
@@ -166,11 +165,6 @@ void LevelGenerator::SpawnLevelPart(float zFrom, float zTo, const LevelSettings&
 
 Ref<EnemyController> LevelGenerator::SpawnEnemy(const Vector3& position, const LevelEnemy& enemyItem,
                                                 const std::optional<Quaternion>& rotation) {
-    // Settings whose ID did not decode leave their kind out of the cache.
-    if (!m_EnemyCache->Has(enemyItem.EnemyID)) {
-        LogError("There is no enemy {} to place", enemyItem.EnemyID.GetID().ToString());
-        return nullptr;
-    }
     const Ref<EnemyController> enemy = TakeEnemy(enemyItem.EnemyID);
     enemy->SetPosition(position);
     if (rotation)
@@ -180,24 +174,12 @@ Ref<EnemyController> LevelGenerator::SpawnEnemy(const Vector3& position, const L
 }
 
 Ref<EnemyController> LevelGenerator::SpawnFinalGuy(const EnemySettingsID& enemyID, const Vector3& position) {
-    m_FinalGuy = TakeEnemy(FinalGuyToPlace(enemyID));
+    // The cache holds every kind whose settings are there. A level cannot end without its final enemy.
+    enemyID.Require();
+    m_FinalGuy = TakeEnemy(enemyID);
     m_FinalGuy->SetPosition(position, -kForward);
     m_IsFinalGuyPlaced = true;
     return m_FinalGuy;
-}
-
-EnemySettingsID LevelGenerator::FinalGuyToPlace(const EnemySettingsID& enemyID) const {
-    if (m_EnemyCache->Has(enemyID))
-        return enemyID;
-    // Settings whose ID did not decode leave their kind out of the cache. A level cannot end without a kick.
-    for (const auto& theme : SettingsManager::LevelThemeSettings()->Children()) {
-        if (m_EnemyCache->Has(theme->FinalGuyID)) {
-            LogError("There is no final enemy {} to kick, so {} stands in", enemyID.GetID().ToString(),
-                     theme->FinalGuyID.GetID().ToString());
-            return theme->FinalGuyID;
-        }
-    }
-    throw std::runtime_error("No final enemy can be found");
 }
 
 float LevelGenerator::SpawnEnemyLine(float z, float zTo, const LevelSettings& levelSetup, float roadHalfWidth) {

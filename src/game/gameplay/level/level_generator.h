@@ -51,10 +51,8 @@ public:
 
     /// Fills a stretch of road with segments, each a line of enemies, one object or nothing.
     void SpawnLevelPart(float zFrom, float zTo, const Settings::LevelSettings& levelSetup, float roadHalfWidth);
-    /// A false reference, logged, for a kind of enemy that the cache does not have.
     Engine::Ref<EnemyController> SpawnEnemy(const Engine::Vector3& position, const Settings::LevelEnemy& enemyItem,
                                             const std::optional<Engine::Quaternion>& rotation = std::nullopt);
-    /// Another theme's final enemy stands in, logged, for a kind that the cache does not have.
     Engine::Ref<EnemyController> SpawnFinalGuy(const Settings::EnemySettingsID& enemyID,
                                                const Engine::Vector3& position);
 
@@ -67,7 +65,6 @@ private:
     float SpawnObject(float z, const Settings::GameplayObjectSettingsID& id, float roadHalfWidth);
 
     Engine::Ref<EnemyController> TakeEnemy(const Settings::EnemySettingsID& enemyID);
-    Settings::EnemySettingsID FinalGuyToPlace(const Settings::EnemySettingsID& enemyID) const;
     void ReturnEnemy(const Engine::Ref<EnemyController>& enemy);
     void ReplaceRoad(Engine::Ref<RoadGenerator>& road, const Engine::Ref<RoadGenerator>& prefab);
 

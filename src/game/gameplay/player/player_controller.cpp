@@ -123,7 +123,7 @@ Task<> PlayerController::SetCharacter(Settings::PlayerCharacterSettingsID id) {
     if (id == m_PlayerCharacterID)
         co_return;
 
-    const auto settings = id.GetSettings();
+    const auto settings = id.Require();
     const auto model = co_await LoadRequiredComponent<PlayerAnimationManager>(settings->AnimationManagerPrefab);
 
     if (m_AnimationManager)

@@ -62,24 +62,21 @@ void GameplayDirector::Initialize(Ref<IContext> context) {
 }
 
 Task<> GameplayDirector::OnStartAsync() {
-    if (const auto current = PlayerCharacterID(); current.IsValid())
+    if (const auto current = PlayerCharacterID(); current.CanBePlayed())
         co_await SetPlayerCharacter(current);
     else
-        co_await m_PlayerController->SetCharacter(StandInCharacter(current));
+        co_await m_PlayerController->SetCharacter(StartingCharacter(current));
     co_await SetupLevel();
 }
 
 Settings::PlayerCharacterSettingsID
-GameplayDirector::StandInCharacter(const Settings::PlayerCharacterSettingsID& current) {
-    // The save keeps naming the missing one, so that a later launch that finds it again plays it.
-    for (const auto& skin : SettingsManager::GeneralSettings()->CharacterSkins) {
-        if (skin.CharacterID != current && skin.CharacterID.IsValid()) {
-            LogError("The current character {} cannot be found, so {} plays", current.GetID().ToString(),
-                     skin.CharacterID.ToString());
-            return skin.CharacterID;
-        }
-    }
-    throw std::runtime_error("No character can be found");
+GameplayDirector::StartingCharacter(const Settings::PlayerCharacterSettingsID& current) {
+    // Every player owns the starting character. The save keeps naming the current one, so that a later launch that
+    // can play it again does.
+    const auto& starting = SettingsManager::GeneralSettings()->StartingCharacterID;
+    LogError("The current character {} cannot be played, so the starting character {} plays",
+             current.GetID().ToString(), starting.RequirePlayable()->GetName());
+    return starting;
 }
 
 void GameplayDirector::OnMainSceneLoaded(const Ref<MainMenuScreen>& mainMenu) {
@@ -111,14 +108,9 @@ Task<> GameplayDirector::SetupLevel() {
 
 Task<> GameplayDirector::BuildLevel() {
     SetGameState(GameplayState::LevelSetup);
-    const int level = m_User->Data()->CommonData->Level();
     m_LevelSettingsID = m_User->Data()->CommonData->GetCurrentLevelID();
-    if (!m_LevelSettingsID.GetSettings()) {
-        // The save keeps the level, so that the launch after the file's return plays it.
-        throw std::runtime_error(fmt::format("Level {} cannot be built: Settings/Levels.json lists {}, and none of the "
-                                             "files that its K names holds it",
-                                             level + 1, ShortGuid::Encode(m_LevelSettingsID.GetID())));
-    }
+    // A level that cannot be found ends the launch, and the save keeps it: the launch after the file's return plays it.
+    static_cast<void>(m_LevelSettingsID.Require());
     m_ContinueCount = 0;
     m_PlayerController->Reset();
     m_CurrentThemeID = m_PlayerController->CharacterSettings()->CharacterThemeID;

@@ -83,8 +83,8 @@ public:
     Engine::Event<GameplayState> OnGameplayStateChanged;
 
 private:
-    /// The first skin that can be found, for a current character that cannot.
-    static Settings::PlayerCharacterSettingsID StandInCharacter(const Settings::PlayerCharacterSettingsID& current);
+    /// The character to play while the current one cannot be played. Throws if that cannot be played either.
+    static Settings::PlayerCharacterSettingsID StartingCharacter(const Settings::PlayerCharacterSettingsID& current);
     Engine::Task<> BuildLevel();
     Engine::Task<> StartNewGame_Task();
     Engine::Task<> ProcessDeath();

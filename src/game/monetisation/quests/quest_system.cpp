@@ -1,7 +1,6 @@
 #include "game/monetisation/quests/quest_system.h"
 
 #include "engine/core/enum_names.h"
-#include "engine/core/log.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/notifications/mini_notification_service.h"
@@ -46,8 +45,17 @@ void QuestSystem::DeInitialize() {
 
 void QuestSystem::OnStart() {
     const DateTime now = m_ITimeService->Now();
-    if (StoredQuests().IsTimeToRefresh(m_Period, now)) {
-        StoredQuests().SetTimeToRefresh(m_Period, NextRefreshDay(now.Date()).AddHours(kRefreshHour));
+    const DateTime next = NextRefreshDay(now.Date()).AddHours(kRefreshHour);
+    // A start can only have stored a time up to `next`; one period more leaves room for a change of time zone.
+    const DateTime latest = NextRefreshDay(next.Date()).AddHours(kRefreshHour);
+    const DateTime stored = StoredQuests().GetTimeToRefresh(m_Period);
+    if (stored > latest) {
+        LogWarning(
+            "The {} quests were to be renewed on {}, which only a wrong clock could have set; they are renewed now",
+            EnumName(m_Period), stored.ToString());
+    }
+    if (stored > latest || StoredQuests().IsTimeToRefresh(m_Period, now)) {
+        StoredQuests().SetTimeToRefresh(m_Period, next);
         ResetQuests();
         return;
     }
@@ -90,11 +98,6 @@ void QuestSystem::CreateQuests() {
     if (!m_CanCreateNewQuests || !m_Quests.empty())
         return;
     for (const Guid& key : m_Settings->GetChildKeys()) {
-        // Settings whose ID did not decode have none: a quest made of them could not find them again.
-        if (key.IsEmpty()) {
-            LogError("A quest of {} has no ID and is left out", m_Settings->GetName());
-            continue;
-        }
         const auto quest = std::make_shared<Quest>(QuestSettingsId(key), StoredQuests().GetNewID());
         StoredQuests().AddQuest(m_Period, quest);
         m_Quests.emplace_back(quest);

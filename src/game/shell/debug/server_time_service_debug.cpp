@@ -130,8 +130,14 @@ void DebugService::ServerTimeServiceDebug::SetRecordAside(std::string_view probl
 }
 
 void DebugService::ServerTimeServiceDebug::SaveRecord() const {
-    if (m_MayWrite)
+    if (!m_MayWrite)
+        return;
+    try {
         LocalStorage::Save(DEBUG_TIME_WARP_DATA_KEY, m_TimeWarp);
+    } catch (const std::system_error& error) {
+        m_Warnings.Warn("failed writes of the time-warp record", "The time-warp record cannot be written: {}",
+                        error.what());
+    }
 }
 
 } // namespace Orvalis::Game::Service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "framework/core/time/serializable_time.h"
 #include "game/shell/debug/debug_service.h"
 
@@ -47,6 +48,7 @@ private:
     void AddTimeWarpSpan(std::int64_t seconds);
     void CreateTimeDebugView();
     void SetRecordAside(std::string_view problem);
+    /// A record that cannot be written is warned of, and the shift holds until the next write.
     void SaveRecord() const;
 
     const Engine::Ref<DebugService> m_DebugService;
@@ -56,7 +58,8 @@ private:
     std::int64_t m_TimeWarpSeconds = 0; ///< Added to the shift for each second of game time.
     bool m_IsTimeBoost = false;
     float m_NextTimeBoostUpdate = 0;
-    bool m_MayWrite = true; ///< False while an unreadable record lies in the way.
+    bool m_MayWrite = true;                     ///< False while an unreadable record lies in the way.
+    mutable Engine::LimitedWarnings m_Warnings; ///< A full disk fails the write of every second of growth.
 };
 
 } // namespace Orvalis::Game::Service
