@@ -3,9 +3,15 @@
 #include "support/drawing_test.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 using namespace Engine;
@@ -112,6 +118,31 @@ TEST_F(MeshTest, ImpossibleMeasuresAreRefusedWithTheirFile) {
         EXPECT_THAT([&] { Load(fmt::format(R"("parts": [{}])", part)); },
                     ::testing::ThrowsMessage<JsonError>(HasSubstr("Meshes/Test")));
     }
+}
+
+// Baking it again in each frame that draws it would cost as much and fail as well. Here the bake runs out of memory:
+// the child process may take little more address space than it holds.
+TEST_F(MeshTest, ALevelThatCannotBeBakedFailsOnceAndIsEmptyFromThenOn) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer cannot work within a bound on the address space";
+#endif
+    const Mesh mesh(MeshPart{.Form = MeshShape::Box, .Repeat = 100'000'000});
+    const auto bakeTwice = [&] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        constexpr rlim_t kRoom = 256 << 20;
+        const rlimit bound{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kRoom, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &bound);
+        try {
+            mesh.Geometry(kFinest);
+            std::exit(2);
+        } catch (const std::runtime_error& error) {
+            if (std::string_view(error.what()).find("cannot be baked") == std::string_view::npos)
+                std::exit(3);
+        }
+        std::exit(mesh.Geometry(kFinest).Indices.empty() ? 0 : 4);
+    };
+    EXPECT_EXIT(bakeTwice(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
