@@ -20,6 +20,7 @@
 #include "game/monetisation/offers/special_offer_settings.h"
 #include "game/shell/services/server_time_service.h"
 #include "outside/http/local_http_client.h"
+#include "outside/notifications/local_notification_centre.h"
 
 #include <fmt/format.h>
 
@@ -88,6 +89,31 @@ private:
     }
 
     std::optional<Application> m_Application;
+};
+
+/// The stand-in's reminder schedule, which is read once in a launch.
+class ScheduleReader final : public LoggingReader {
+public:
+    using LoggingReader::LoggingReader;
+
+    bool Read(std::string_view input) override {
+        EmptyFolder();
+        const Application application(ApplicationOptions{.AssetFolder = m_Folder});
+        DataFolder::Set(m_Folder);
+        const fs::path path = Outside::LocalNotificationCentre::SchedulePath();
+        File::Append(path, input);
+        Outside::LocalNotificationCentre first;
+        first.Initialize();
+        // A schedule that cannot be read is moved aside.
+        const bool accepted = fs::exists(path);
+        first.RegisterChannel({.Id = "added"});
+
+        Outside::LocalNotificationCentre second;
+        second.Initialize();
+        Require(File::Read(path).value_or("").find(R"("added":)") != std::string::npos,
+                "a written schedule can be read");
+        return accepted;
+    }
 };
 
 /// One application with the shipped settings serves every input.
@@ -216,6 +242,8 @@ std::unique_ptr<Reader> MakeReader(std::string_view name, const fs::path& dataFo
         return std::make_unique<OffersReader>(dataFolder);
     if (name == "cloud")
         return std::make_unique<CloudReader>(dataFolder);
+    if (name == "schedule")
+        return std::make_unique<ScheduleReader>(dataFolder);
     if (name == "date")
         return std::make_unique<DateReader>(dataFolder);
     return nullptr;

@@ -18,7 +18,7 @@ public:
 };
 
 /// Each has a folder of sound inputs in FUZZ_SEEDS.
-inline constexpr std::array<const char*, 5> kReaderNames{"save", "preferences", "offers", "cloud", "date"};
+inline constexpr std::array<const char*, 6> kReaderNames{"save", "preferences", "schedule", "offers", "cloud", "date"};
 
 /// The reader brings its own application, and empties `dataFolder` as it likes. Null for an unknown name.
 std::unique_ptr<Reader> MakeReader(std::string_view name, const std::filesystem::path& dataFolder);

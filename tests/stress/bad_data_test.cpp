@@ -1,15 +1,23 @@
 #include "engine/math/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/file.h"
+#include "engine/serialization/codecs.h"
 #include "engine/serialization/json.h"
 #include "fuzz/readers.h"
+#include "game/data/modules/common_user_data.h"
 #include "game/data/modules/currency_data.h"
+#include "game/data/modules/mini_notifications_data.h"
+#include "game/data/modules/statistic_data.h"
+#include "stress/program_run.h"
 #include "stress/stress_test.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -173,6 +181,54 @@ TEST_F(DamagedSave, AValueThatCannotBeReadCostsOnlyItsField) {
     EXPECT_EQ(Common().Coins(), 109) << "a byte-order mark is no damage";
 }
 
+TEST_F(DamagedSave, AnElementThatCannotBeReadCostsOnlyItself) {
+    constexpr std::string_view kUnlocked = R"("m_UnlockedCharacterIDs":[{"I":"Character-Kid--------A"}])";
+    constexpr std::string_view kKept = R"([{"I":"Character-Kid--------A"},{"I":"Character-Ninja------A"},)"
+                                       R"({"I":"Character-Robot------A"},{"I":"Character-Surfer-----A"}])";
+    for (const char* damaged :
+         {R"({"I":"Character-Pirat"})", "7", R"({"I":5})", R"({"I":"Character-Pirate-----A","I":"x"})"}) {
+        SCOPED_TRACE(damaged);
+        const std::string unlocked =
+            fmt::format(R"("m_UnlockedCharacterIDs":[{},{},{},{},{}])", R"({"I":"Character-Kid--------A"})",
+                        R"({"I":"Character-Ninja------A"})", damaged, R"({"I":"Character-Robot------A"})",
+                        R"({"I":"Character-Surfer-----A"})");
+        LaunchOn(SaveWith(kUnlocked, unlocked));
+        EXPECT_EQ(ToJson(Common().UnlockedCharacters()), kKept);
+        EXPECT_THAT(WarningsOf("CommonData.m_UnlockedCharacterIDs[2]"), SizeIs(1));
+        EXPECT_THAT(WarningsOf("m_UnlockedCharacterIDs"), SizeIs(1));
+    }
+
+    LaunchOn(SaveWith(R"("SubIds":[1])", R"("SubIds":[1,"x",3])"));
+    EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 2);
+    EXPECT_TRUE(Data().MiniNotificationsData->HasMiniNotification(1, 3));
+    EXPECT_THAT(WarningsOf("MiniNotif.m_MiniNotifications[0].SubIds[1]"), SizeIs(1));
+
+    Relaunch();
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty()) << "what was kept is saved";
+    EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 2);
+}
+
+TEST_F(DamagedSave, ALineThatCannotBeReadYieldsToTheNextLineOfItsModule) {
+    constexpr std::string_view kCoins = R"({"m_Coins":5})";
+    const std::string badges = R"(MiniNotif;1@{"m_MiniNotifications":[{"ID":1,"SubIds":[1]},{"ID":1,"SubIds":[2]}]})";
+    for (const std::string& damaged : {std::string(R"(CommonData;1@{"m_Coins":)"), std::string(R"(CommonData;1@[109])"),
+                                       fmt::format("CommonData;0@{}", kCoins), fmt::format("CommonData;9@{}", kCoins),
+                                       fmt::format("CommonData;x@{}", kCoins), badges}) {
+        SCOPED_TRACE(damaged);
+        LaunchOn(damaged + "\n" + m_Save + R"(CommonData;1@{"m_Level":7})" + "\n");
+        EXPECT_EQ(Common().Coins(), 109) << "the first line that reads counts";
+        EXPECT_EQ(Common().Level(), 1);
+        EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 1);
+        EXPECT_THAT(WarningsOf(damaged.substr(0, 24)), SizeIs(1));
+        EXPECT_THAT(WarningsOf("CommonData;1@{\"m_Level\":\" is left out: an earlier line"), SizeIs(1));
+    }
+
+    Relaunch();
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+    EXPECT_EQ(Common().Coins(), 109) << "the next save keeps the line that was read";
+    EXPECT_EQ(Data().MiniNotificationsData->HasMiniNotification(1), 1);
+}
+
 TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
     Play("wait:MainMenuScreen");
     Quit();
@@ -194,8 +250,12 @@ TEST_F(DamagedSave, APreferenceThatCannotBeReadCostsOnlyItself) {
 
 // How long such a file takes to load is measured by the benchmark Launch/PaddedSave.
 TEST_F(DamagedSave, JunkLinesAreCountedRatherThanEachNamed) {
-    std::string text = m_Save;
     const int lines = Amount(60'000, 1'350'000);
+    std::string text;
+    // Lines of a known key before its readable one, which cannot be read: only a few of them are tried.
+    for (int i = 0; i < lines / 3; ++i)
+        text += fmt::format("Statistic;1@{{\"SessionCount\":{}\n", i);
+    text += m_Save;
     for (int i = 0; i < lines; ++i) {
         // Lines without a key, of unknown keys, and of a known key again.
         constexpr const char* kJunk[] = {"junk line {} without a key, as a padded file holds",
@@ -205,9 +265,12 @@ TEST_F(DamagedSave, JunkLinesAreCountedRatherThanEachNamed) {
     LaunchOn(text);
 
     EXPECT_EQ(Common().Coins(), 109);
-    EXPECT_THAT(Game().Warnings(), SizeIs(Lt(30)));
+    EXPECT_THAT(Game().Warnings(), SizeIs(Le(30))) << "a few of each kind";
     for (const char* kind : {"have no key", "have an unknown key", "repeat a key"})
         EXPECT_THAT(WarningsOf(fmt::format("{} more saved lines {}", lines / 3 - 5, kind)), SizeIs(1));
+    EXPECT_THAT(WarningsOf("more saved lines cannot be read"), SizeIs(1));
+    EXPECT_THAT(WarningsOf("more saved lines are not tried"), SizeIs(1));
+    EXPECT_EQ(Data().StatisticData->SessionTotalTime, 0);
 }
 
 using LargeFile = StressTest;
@@ -239,6 +302,63 @@ TEST_F(LargeFile, OfManyEntriesIsReadWhole) {
         Quit();
         EXPECT_THAT(File::Read(Folder() / path).value_or(""), HasSubstr(fmt::format("\"{}{}\"", last, entries - 1)));
         std::filesystem::remove(Folder() / path);
+    }
+}
+
+/// The instructions that `read_file` carries out to hand that file to that reader, as valgrind counts them: a count
+/// that depends neither on the speed of the machine nor on what else runs on it. Zero if the run failed.
+double InstructionsToRead(const char* reader, const std::filesystem::path& input) {
+    const Ending ending =
+        RunToItsEnd({VALGRIND_PATH, "--tool=cachegrind", "--cache-sim=no", "--cachegrind-out-file=/dev/null",
+                     READ_FILE_PATH, fmt::format("--{}", reader), input.string()},
+                    input.string() + ".said");
+    std::smatch count;
+    if (!WIFEXITED(ending.Status) || WEXITSTATUS(ending.Status) != 0 ||
+        !std::regex_search(ending.Said, count, std::regex(R"(I +refs: +([\d,]+))"))) {
+        ADD_FAILURE() << "valgrind, which packages.txt names, could not count the run: " << ending.Said;
+        return 0;
+    }
+    return std::stod(std::regex_replace(count.str(1), std::regex(","), ""));
+}
+
+// A reader that looks up every entry among those before it takes about 64 times the work for 8 times the entries.
+TEST(LargeFileCost, GrowsWithTheNumberOfEntries) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "valgrind cannot run a program built with the address sanitizer";
+#endif
+    const auto entries = [](int count, std::string_view entry) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += (i > 0 ? "," : "") + fmt::format(fmt::runtime(entry), i);
+        return text;
+    };
+    const struct {
+        const char* Reader;
+        std::function<std::string(int)> Text;
+    } files[] = {
+        {"preferences", [&](int count) { return "{" + entries(count, R"("p{}":{{"int":1}})") + "}"; }},
+        {"schedule",
+         [&](int count) { return R"({"channels":{)" + entries(count, R"("c{}":{{}})") + R"(},"scheduled":[]})"; }},
+        {"save",
+         [&](int count) {
+             return "CommonData;1@{" + entries(count, R"("k{}":0)") + "}\n" +
+                    R"(MiniNotif;1@{"m_MiniNotifications":[{"ID":1,"SubIds":[)" + entries(count, "{}") + "]}]}\n";
+         }},
+    };
+
+    constexpr int kFew = 2000;
+    const TemporaryFolder folder;
+    for (const auto& [reader, text] : files) {
+        SCOPED_TRACE(reader);
+        std::vector<double> counts;
+        for (const int count : {1, kFew, 8 * kFew}) {
+            const std::filesystem::path input = folder.Path() / fmt::format("{}-{}", reader, count);
+            File::Replace(input, text(count));
+            counts.push_back(InstructionsToRead(reader, input));
+        }
+        const double ratio = (counts[2] - counts[0]) / (counts[1] - counts[0]);
+        RecordProperty(reader, fmt::format("{:.2f}", ratio));
+        EXPECT_LT(ratio, 12) << "for 8 times the entries";
     }
 }
 

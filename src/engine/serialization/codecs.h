@@ -7,10 +7,13 @@
 #include "engine/serialization/field_list.h"
 
 #include <concepts>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -153,8 +156,13 @@ template <class T>
 struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& values, const Json& json, const ReadContext& context) {
         values.clear();
-        for (const Json& element : json.Elements())
-            ReadValue(values.emplace_back(), element, context);
+        const std::vector<Json>& elements = json.Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            T& value = values.emplace_back();
+            if (!Detail::ReadElement(elements[i], i, context,
+                                     [&](const ReadContext& inner) { ReadValue(value, elements[i], inner); }))
+                values.pop_back();
+        }
     }
     static Json Write(const std::vector<T>& values) {
         Json json = Json::MakeArray();
@@ -175,13 +183,27 @@ struct Codec<std::map<std::string, T, Less>> {
 
     static void Read(Map& values, const Json& json, const ReadContext& context) {
         values.clear();
-        for (const Json& member : json.Members())
-            ReadValue(values[member.Key()], member, context);
+        // Only saved data may repeat a key; every entry of that key is left out.
+        std::set<std::string, std::less<>> repeated;
+        for (const Json& member : json.Members()) {
+            if (repeated.contains(member.Key()))
+                continue;
+            const auto [entry, isNew] = values.try_emplace(member.Key());
+            if (!isNew && context.Unreadable) {
+                Detail::RefuseRepeatedEntry(member, context);
+                repeated.insert(member.Key());
+                values.erase(entry);
+                continue;
+            }
+            if (!Detail::ReadEntry(member, context,
+                                   [&](const ReadContext& inner) { ReadValue(entry->second, member, inner); }))
+                values.erase(entry);
+        }
     }
     static Json Write(const Map& values) {
         Json json = Json::MakeObject();
         for (const auto& [key, value] : values)
-            json.Set(key, WriteValue(value));
+            json.Add(key, WriteValue(value));
         return json;
     }
     static void Copy(Map& to, const Map& from, const CopyMap& copies) {

@@ -16,10 +16,53 @@ std::string_view WithoutKey(std::string_view problem, std::string_view key) {
     return problem.starts_with(prefix) ? problem.substr(prefix.size()) : problem;
 }
 
+/// The context for what lies at `place` within the value that `outer` reads, in saved data.
+ReadContext Within(const ReadContext& outer, std::string place) {
+    ReadContext inner = outer;
+    inner.Unreadable = [&outer, place = std::move(place)](std::string_view name, std::string_view problem) {
+        outer.Unreadable(place + (name.starts_with('[') ? "" : ".") + std::string(name), problem);
+    };
+    return inner;
+}
+
+bool ReadAt(std::string place, const Json& value, const ReadContext& context, const Detail::ReadInto& read) {
+    try {
+        read(Within(context, place));
+        return true;
+    } catch (const std::exception& error) {
+        context.Unreadable(place, WithoutKey(error.what(), value.Key()));
+        return false;
+    }
+}
+
+std::string EntryPlace(const Json& entry) {
+    return "[\"" + entry.Key() + "\"]";
+}
+
 } // namespace
 
 void Detail::ThrowNotWritable(std::type_index type) {
     throw std::logic_error(FullTypeName(type) + " has no saved form");
+}
+
+bool Detail::ReadElement(const Json& element, std::size_t index, const ReadContext& context, const ReadInto& read) {
+    if (!context.Unreadable) {
+        read(context);
+        return true;
+    }
+    return ReadAt("[" + std::to_string(index) + "]", element, context, read);
+}
+
+bool Detail::ReadEntry(const Json& entry, const ReadContext& context, const ReadInto& read) {
+    if (!context.Unreadable) {
+        read(context);
+        return true;
+    }
+    return ReadAt(EntryPlace(entry), entry, context, read);
+}
+
+void Detail::RefuseRepeatedEntry(const Json& entry, const ReadContext& context) {
+    context.Unreadable(EntryPlace(entry), "its key is repeated");
 }
 
 void FieldList::Read(const Json& json, const ReadContext& context) const {
@@ -72,12 +115,8 @@ void FieldList::ReadLeniently(const Json& json, const ReadContext& context) cons
         if (member->IsNull())
             continue;
 
-        ReadContext inner = context;
-        inner.Unreadable = [&](std::string_view name, std::string_view problem) {
-            context.Unreadable(std::string(field.Name).append(".").append(name), problem);
-        };
         try {
-            field.Do->ReadWhole(field.Address, *member, inner);
+            field.Do->ReadWhole(field.Address, *member, Within(context, std::string(field.Name)));
         } catch (const std::exception& error) {
             context.Unreadable(field.Name, WithoutKey(error.what(), field.Name));
         }

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/serialization/json.h"
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +21,7 @@ struct ReferenceType {
 };
 
 /// Hears of a field that cannot be read: its name, with the names of the fields around it before it ("a.b"), and why.
+/// An element of a list or a map is named by its index or key in brackets ("a.b[2]", "a.c[\"key\"]"); it is left out.
 using UnreadableField = std::function<void(std::string_view field, std::string_view problem)>;
 
 struct ReadContext {
@@ -28,7 +30,8 @@ struct ReadContext {
     /// Finds the object that a reference field names, or fails. Empty where references cannot occur.
     std::function<Object&(const Json&, const ReferenceType&)> Resolve;
     /// Saved data, if set: a field that cannot be read, or whose key is repeated, is passed here and keeps its value,
-    /// and the other fields are read. If empty, such a field's error is thrown.
+    /// and the other fields are read. So is an element of a list or map, which is left out. If empty, such a field's or
+    /// element's error is thrown.
     UnreadableField Unreadable;
 };
 
@@ -45,7 +48,16 @@ struct Codec;
 
 namespace Detail {
 [[noreturn]] void ThrowNotWritable(std::type_index type);
-}
+
+/// Reads an element of a list, or an entry of a map, with `read`. In saved data, one that cannot be read is passed to
+/// `context.Unreadable` with its place, and false is returned, for the caller to leave it out; else its error is
+/// thrown.
+using ReadInto = std::function<void(const ReadContext&)>;
+bool ReadElement(const Json& element, std::size_t index, const ReadContext& context, const ReadInto& read);
+bool ReadEntry(const Json& entry, const ReadContext& context, const ReadInto& read);
+/// Names an entry whose key came before, which the caller leaves out with every other entry of that key.
+void RefuseRepeatedEntry(const Json& entry, const ReadContext& context);
+} // namespace Detail
 
 template <class T>
 void ReadValue(T& value, const Json& json, const ReadContext& context) {

@@ -27,10 +27,14 @@ std::string SettingsIDBase::ToString() const {
 
 void SettingsIDBase::Read(const Json& json, const ReadContext& context) {
     std::string text;
-    if (context.IsStrict && json.IsString())
+    if (context.IsStrict && json.IsString()) {
         text = json.AsString();
-    else
-        StoredFields(text).Read(json, context);
+    } else {
+        // An ID is one value: saved data that does not hold all of it does not hold it.
+        ReadContext whole = context;
+        whole.Unreadable = nullptr;
+        StoredFields(text).Read(json, whole);
+    }
 
     m_CachedSetting = nullptr;
     m_Guid.reset();

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -170,9 +171,8 @@ TEST(SavedDataTest, AFieldThatCannotBeReadKeepsItsValueAndIsNamedWithTheFieldsAr
         {R"("left":{"coins":1,"coins":1})", "left.coins: its key is repeated"},
         {R"("left":{"coins":true,"skin":1.5})",
          "left.coins: expected a whole number|left.skin: expected a whole number"},
-        {R"("left":{"items":["a",1]})", "left.items: expected a text"},
+        {R"("left":{"items":"a"})", "left.items: expected a list"},
         {R"("left":[])", "left: expected an object"},
-        {R"("spares":[{},3])", "spares: expected an object"},
     };
     for (const auto& [damage, expected] : cases) {
         SCOPED_TRACE(damage);
@@ -195,6 +195,49 @@ TEST(SavedDataTest, AFieldThatCannotBeReadKeepsItsValueAndIsNamedWithTheFieldsAr
     EXPECT_EQ(ToJson(pocket.Spares),
               R"([{"coins":1,"bonus":0.1,"skin":1,"items":[]},{"coins":0,"bonus":0.5,"skin":1,"items":[]}])");
     EXPECT_THROW(FromJson(R"({"label":"read")", pocket, [](auto...) {}), JsonError);
+}
+
+struct Shelf {
+    std::vector<std::vector<int>> Rows;
+    std::vector<Wallet> Wallets;
+    std::map<std::string, int> Counts;
+
+    void Fields(FieldList& fields) {
+        fields.Add("rows", Rows);
+        fields.Add("wallets", Wallets);
+        fields.Add("counts", Counts);
+    }
+};
+
+TEST(SavedDataTest, AnElementThatCannotBeReadIsLeftOutAndNamedWithItsPlace) {
+    const struct {
+        const char* Text;
+        const char* Kept;
+        const char* Unreadable;
+    } cases[] = {
+        {R"({"rows":[[1,"x",3],4,[5]]})", R"({"rows":[[1,3],[5]],"wallets":[],"counts":{}})",
+         "rows[0][1]: expected a whole number|rows[1]: expected a list"},
+        {R"({"wallets":[3,{"coins":"x","bonus":0.5}]})",
+         R"({"rows":[],"wallets":[{"coins":0,"bonus":0.5,"skin":1,"items":[]}],"counts":{}})",
+         "wallets[0]: expected an object|wallets[1].coins: expected a whole number"},
+        {R"({"counts":{"a":1,"b":"x","c":3}})", R"({"rows":[],"wallets":[],"counts":{"a":1,"c":3}})",
+         R"(counts["b"]: expected a whole number)"},
+        {R"({"counts":{"a":1,"b":2,"a":3,"a":4}})", R"({"rows":[],"wallets":[],"counts":{"b":2}})",
+         R"(counts["a"]: its key is repeated)"},
+    };
+    for (const auto& [text, kept, expected] : cases) {
+        SCOPED_TRACE(text);
+        Shelf shelf;
+        std::string unreadable;
+        FromJson(text, shelf, [&](std::string_view field, std::string_view problem) {
+            unreadable += fmt::format("{}{}: {}", unreadable.empty() ? "" : "|", field, problem);
+        });
+        EXPECT_EQ(unreadable, expected);
+        EXPECT_EQ(ToJson(shelf), kept);
+    }
+
+    Shelf shelf;
+    EXPECT_THROW(FromJson(R"({"rows":[[1,"x"]]})", shelf), JsonError) << "only saved data is read to the element";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/runtime/file.h"
+#include "engine/serialization/codecs.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/modules/mini_notifications_data.h"
 #include "game/data/modules/shop_user_data.h"
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -133,6 +135,31 @@ TEST_F(SaveFile, ClearingRemovesTheFileAndThePreferences) {
     m_User->ClearAllData();
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
     EXPECT_FALSE(Preferences::HasKey("any"));
+}
+
+struct Tally {
+    int Count = 0;
+    std::string Name;
+
+    void Fields(FieldList& fields) {
+        fields.Add("Count", Count);
+        fields.Add("Name", Name);
+    }
+};
+
+TEST_F(SaveFile, LocalStorageGivesBackWhatItStored) {
+    namespace Storage = Quenwick::User::LocalStorage;
+    for (const std::string text : {"a plain text", "\"quoted\"", "{\"looks\":\"like JSON\"}", "7", ""}) {
+        Storage::Save("text", text);
+        EXPECT_EQ(Storage::Load<std::string>("text"), text);
+    }
+    Storage::Save("number", 7);
+    EXPECT_EQ(Storage::Load("number"), "7");
+    EXPECT_EQ(Storage::Load<int>("number"), 7);
+    Storage::Save("record", Tally{.Count = 2, .Name = "two"});
+    EXPECT_EQ(Storage::Load("record"), R"({"Count":2,"Name":"two"})");
+    EXPECT_EQ(Storage::Load<Tally>("record").value().Name, "two");
+    EXPECT_EQ(Storage::Load<std::string>("missing"), std::nullopt);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ constexpr char kKeySeparator = ';';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// As much of a line as a warning shows.
 constexpr std::size_t kShownLength = 24;
+/// Of each module, at most so many lines that cannot be read are tried, so that a file padded with them loads at once.
+constexpr std::size_t kTriedLines = 100;
 
 std::filesystem::path FilePath() {
     return LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId);
@@ -62,78 +64,99 @@ std::vector<std::string> ReadLines(bool& mayWrite) {
     }
 }
 
-/// Loads what the lines of a save file hold, leaving out what cannot be read: a line without a known key, a second
-/// line of one key, a line that the registry refuses, and a field that cannot be read. Each is logged, a few of a kind.
+/// Loads what the lines of a save file hold, leaving out what cannot be read: a line without a known key, a line that
+/// the registry refuses, a line of a module that an earlier line has loaded, and a field or an element that cannot be
+/// read. Each is logged, a few of a kind.
 ///
-/// Only the first line of each module is ever loaded, so that a file padded with junk still loads at once.
+/// Of the lines of a module, the first that loads counts, and those after it are not tried, so that a file padded with
+/// junk still loads at once; nor are those after `kTriedLines` that do not load.
 class LenientLoad {
 public:
     LenientLoad(IUserDataSave& userDataSave, LimitedWarnings& warnings)
         : m_UserDataSave(userDataSave), m_Warnings(warnings) {}
 
-    /// Whether anything was left out.
+    /// Whether anything was left out. `lines` must outlive the load.
     bool Run(const std::vector<std::string>& lines) {
-        const ModuleTexts modules = Split(lines);
-        bool loaded = false;
-        if (!m_LeftOut) {
-            try {
-                Load(modules);
-                loaded = true;
-            } catch (const std::exception&) {
-                // Which line is at fault, only the lines one by one can tell.
-            }
-        }
-        if (!loaded)
+        const std::vector<Module> modules = Split(lines);
+        ModuleTexts firstLines;
+        for (const Module& module : modules)
+            firstLines.push_back({module.Id, std::string(module.Texts.front())});
+        try {
+            Load(firstLines);
+            for (const Module& module : modules)
+                LeaveOutFrom(module, 1, "saved lines repeat a key", "an earlier line of its key is loaded");
+        } catch (const std::exception&) {
+            // Which line is at fault, only the lines one by one can tell.
             Salvage(modules);
+        }
 
-        for (const auto& [field, problem] : m_Unreadable) {
-            m_Warnings.Warn("saved fields keep their defaults",
-                            "The saved field {} cannot be read and keeps its default: {:.200}", field, problem);
+        for (const auto& [place, problem] : m_Unreadable) {
+            if (place.ends_with(']')) {
+                m_Warnings.Warn("saved elements are left out",
+                                "The saved element {} cannot be read and is left out: {:.200}", place, problem);
+            } else {
+                m_Warnings.Warn("saved fields keep their defaults",
+                                "The saved field {} cannot be read and keeps its default: {:.200}", place, problem);
+            }
         }
         return m_LeftOut || !m_Unreadable.empty();
     }
 
 private:
-    ModuleTexts Split(const std::vector<std::string>& lines) {
-        ModuleTexts modules;
-        for (const std::string& line : lines) {
+    /// The texts of a module's lines, in the order of the file.
+    struct Module {
+        std::string Id;
+        std::vector<std::string_view> Texts;
+    };
+
+    std::vector<Module> Split(const std::vector<std::string>& lines) {
+        std::vector<Module> modules;
+        for (const std::string_view line : lines) {
             const std::size_t separator = line.find(kKeySeparator);
             if (separator == std::string::npos) {
                 LeaveOut("saved lines have no key", line, "it has no key");
                 continue;
             }
-            std::string key = line.substr(0, separator);
-            if (!m_UserDataSave.HasModule(key)) {
+            const std::string key(line.substr(0, separator));
+            const auto module = std::ranges::find(modules, key, &Module::Id);
+            if (module != modules.end())
+                module->Texts.push_back(line.substr(separator + 1));
+            else if (m_UserDataSave.HasModule(key))
+                modules.push_back({key, {line.substr(separator + 1)}});
+            else
                 LeaveOut("saved lines have an unknown key", line, "no module has its key");
-                continue;
-            }
-            if (std::ranges::count(modules, key, &ModuleText::Id) > 0) {
-                LeaveOut("saved lines repeat a key", line, "an earlier line has its key");
-                continue;
-            }
-            modules.push_back({std::move(key), line.substr(separator + 1)});
         }
         return modules;
     }
 
-    /// Adds the modules one at a time to those that load.
-    void Salvage(const ModuleTexts& modules) {
-        // A failed load leaves its texts in the modules that the next one does not name.
+    /// Tries the lines of each module on their own, then loads the first of each that loaded.
+    void Salvage(const std::vector<Module>& modules) {
+        // A trial leaves its text in its module: each later trial starts the modules tried before afresh.
+        const std::string afresh = fmt::format("0{}", DataModuleLoader::DataSeparator);
         m_UserDataSave.Load(ModuleTexts(), {});
         ModuleTexts kept;
-        for (const ModuleText& module : modules) {
-            ModuleTexts tried = kept;
-            tried.push_back(module);
-            try {
-                Load(tried);
-                kept = std::move(tried);
-            } catch (const std::exception& error) {
-                LeaveOut("saved lines cannot be read", module.Id + kKeySeparator + module.Text.substr(0, kShownLength),
-                         error.what());
-                // Takes the refused text out of its module again.
-                tried.back().Text = fmt::format("0{}", DataModuleLoader::DataSeparator);
-                Load(tried);
+        for (const Module& module : modules) {
+            ModuleTexts tried;
+            for (const ModuleText& before : kept)
+                tried.push_back({before.Id, afresh});
+            tried.push_back({module.Id, afresh});
+            for (std::size_t i = 0; i < module.Texts.size(); ++i) {
+                if (i == kTriedLines) {
+                    LeaveOutFrom(module, i, "saved lines are not tried",
+                                 "too many earlier lines of its key cannot be read");
+                    break;
+                }
+                tried.back().Text = module.Texts[i];
+                try {
+                    Load(tried);
+                    LeaveOutFrom(module, i + 1, "saved lines repeat a key", "an earlier line of its key is loaded");
+                    break;
+                } catch (const std::exception& error) {
+                    LeaveOut("saved lines cannot be read", Line(module, i), error.what());
+                    tried.back().Text = afresh;
+                }
             }
+            kept.push_back(std::move(tried.back()));
         }
         Load(kept);
     }
@@ -145,6 +168,16 @@ private:
         });
     }
 
+    /// Leaves out the lines of the module from that one on.
+    void LeaveOutFrom(const Module& module, std::size_t first, std::string_view kind, std::string_view problem) {
+        for (std::size_t i = first; i < module.Texts.size(); ++i)
+            LeaveOut(kind, Line(module, i), problem);
+    }
+
+    static std::string Line(const Module& module, std::size_t i) {
+        return module.Id + kKeySeparator + std::string(module.Texts[i].substr(0, kShownLength));
+    }
+
     void LeaveOut(std::string_view kind, std::string_view line, std::string_view problem) {
         m_LeftOut = true;
         m_Warnings.Warn(kind, "The saved line \"{:.{}}\" is left out: {:.200}", line, kShownLength, problem);
@@ -153,7 +186,7 @@ private:
     IUserDataSave& m_UserDataSave;
     LimitedWarnings& m_Warnings;
     bool m_LeftOut = false;
-    /// The fields of the last load that could not be read, and why.
+    /// The fields and elements of the last load that could not be read, and why.
     std::vector<std::pair<std::string, std::string>> m_Unreadable;
 };
 

@@ -10,8 +10,9 @@ namespace Quenwick::User {
 /// The save file: one line "<key>;<version>@<JSON>" for each saved module.
 ///
 /// A file that cannot be read in full never stops the game and is never lost. It is copied aside and logged; what
-/// still reads is kept: a field that cannot be read keeps its default, and a line that cannot be read, or that a
-/// module of a newer version wrote, leaves its module at its defaults. Of two lines with one key, the first counts.
+/// still reads is kept: a field that cannot be read keeps its default, an element of a list or map that cannot be read
+/// is left out, and a line that cannot be read, or that a module of a newer version wrote, yields to the next line of
+/// its module; with none, the module starts from its defaults. Of the lines of one key, the first that reads counts.
 /// Where the file cannot be copied, it is left as it is and the launch saves nothing.
 ///
 /// Once a failure has ended the launch, nothing more is stored: what the game goes on to do may stand on the failure.
