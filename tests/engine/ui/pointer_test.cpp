@@ -130,6 +130,31 @@ TEST_F(UiPointerTest, ADragFromAButtonScrollsCoastsAndStopsAtTheEnds) {
     EXPECT_THAT(OnScreen("Content"), Testing::IsNear(Rect{70, 280, 400, 1400}));
 }
 
+TEST_F(UiPointerTest, RevealingAnItemScrollsByTheLeastThatShowsItWholeOrItsTop) {
+    Show(R"("View": {"rect": {"size": 400}, "components": {"ScrollView": {"content": "Content"}}, "children": {
+        "Content": {"rect": {"size": [400, 1400]}, "children": {
+            "Top": {"rect": {"position": [0, 600], "size": 100}}, "Middle": {"rect": {"position": [0, 300], "size": 100}},
+            "Bottom": {"rect": {"position": [0, -650], "size": 100}},
+            "Tall": {"rect": {"position": [0, 0], "size": [100, 600]}}}}}})");
+    const Ref<ScrollView> view = Find<ScrollView>("View");
+    view->SetNormalizedPosition({0, 1});
+    const struct {
+        std::string_view item;
+        float moved;
+    } steps[] = {{"Top", 0}, {"Middle", 50}, {"Top", 0}, {"Bottom", 950}, {"Tall", -600}, {"Top", -350}};
+    for (const auto& [item, moved] : steps) {
+        SCOPED_TRACE(item);
+        const float before = OnScreen("Content").Y;
+        view->Reveal(*Find(item));
+        EXPECT_FLOAT_EQ(OnScreen("Content").Y - before, moved);
+        const Rect shown = OnScreen(item);
+        if (item == "Tall")
+            EXPECT_FLOAT_EQ(shown.Max().y, OnScreen("View").Max().y);
+        else
+            EXPECT_EQ(shown.Intersection(OnScreen("View")), shown);
+    }
+}
+
 TEST_F(UiPointerTest, AnInputFieldEditsWholeCharactersWhileFocused) {
     Show(R"("Field": {"rect": {}, "components": {"Image": {}, "InputField": {"label": "Label", "characterLimit": 4}},
                       "children": {"Label": {"rect": {}, "components": {"Text": {}}}}})");

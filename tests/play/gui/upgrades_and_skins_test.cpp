@@ -16,6 +16,7 @@
 #include "support/play_test.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -177,14 +178,17 @@ protected:
         Play("seconds:1 state:Ready");
     }
 
-    /// Copies of the shipped skins, placed after them, up to that many.
+    /// Copies of the shipped skins but the dearest, up to that many tiles, with the dearest moved after them: the last
+    /// tile is the only one of its character.
     static void AddSkins(std::size_t count) {
         auto& skins = SettingsManager::GeneralSettings()->CharacterSkins;
+        const int shipped = static_cast<int>(skins.size());
         for (int i = 0; skins.size() < count; ++i) {
-            CharacterSkinSetting copy = skins.at(i);
+            CharacterSkinSetting copy = skins.at(i % (shipped - 1));
             copy.Order = 100 + i;
             skins.push_back(copy);
         }
+        skins.at(shipped - 1).Order = 1000;
     }
 };
 
@@ -224,14 +228,25 @@ Rect VisiblePart(const Component& element) {
 }
 
 TEST_F(SkinsTest, TilesBeyondTwoRowsScrollWithinTheSheetAndClearOfTheBuyButton) {
+    const auto isWhole = [](const Ref<SkinButtonWidget>& tile) {
+        return VisiblePart(*tile) == Ui::ScreenRect(RectTransformOf(*tile));
+    };
     for (const std::size_t count : {6, 8, 14}) {
         SCOPED_TRACE(count);
+        Quit();
+        std::filesystem::remove_all(Folder() / "LocalStorage");
         Restart();
         AddSkins(count);
-        Common().AddUnlockedCharacters({SettingsManager::GeneralSettings()->CharacterSkins.back().CharacterID});
+        const CharacterSkinSetting last = Skin(5);
+        Common().AddCoins(last.Price);
+        for (const CharacterSkinSetting& skin : SettingsManager::GeneralSettings()->CharacterSkins) {
+            if (skin.CharacterID != last.CharacterID)
+                Common().AddUnlockedCharacters({skin.CharacterID});
+        }
         Open();
         const auto tiles = Tiles();
         ASSERT_EQ(tiles.size(), count);
+        ASSERT_EQ(tiles.back()->CharacterSettingsID(), last.CharacterID);
 
         const Rect sheet = Ui::ScreenRect(RectTransformOf(*Find<Transform>("Sheet")));
         const Rect buy = Ui::ScreenRect(RectTransformOf(*Find<Button>("Buy")));
@@ -240,9 +255,6 @@ TEST_F(SkinsTest, TilesBeyondTwoRowsScrollWithinTheSheetAndClearOfTheBuyButton) 
             EXPECT_TRUE(visible.Intersection(buy).IsEmpty()) << i;
             EXPECT_EQ(visible.Intersection(sheet), visible) << i;
         }
-        const auto isWhole = [](const Ref<SkinButtonWidget>& tile) {
-            return VisiblePart(*tile) == Ui::ScreenRect(RectTransformOf(*tile));
-        };
         EXPECT_EQ(isWhole(tiles.back()), count <= 6);
         if (count > 6)
             EXPECT_GT(VisiblePart(*tiles[6]).Height, 20) << "the row below shows its top, to say that there is more";
@@ -254,10 +266,27 @@ TEST_F(SkinsTest, TilesBeyondTwoRowsScrollWithinTheSheetAndClearOfTheBuyButton) 
                 return isWhole(tiles.back());
             },
             "the last tile to scroll into view");
-        Game().Tap(tiles.back());
+        Game().RunUntil(
+            [&] {
+                Input::Inject(WheelEvent{1});
+                return isWhole(tiles.front());
+            },
+            "the first tile to scroll back into view");
+
+        // The bought tile comes into view before it plays its unlock, and the screen opens on what is worn.
+        Play("tap:m_BuyButton seconds:0.1");
+        EXPECT_TRUE(isWhole(tiles.back())) << "while its unlock plays";
         Play("seconds:1 state:Ready");
-        EXPECT_EQ(Game().Service<Gameplay::PlayerController>()->CharacterSettings(),
-                  tiles.back()->CharacterSettingsID().GetSettings());
+        EXPECT_TRUE(Wears(5));
+        EXPECT_THAT(SelectedTiles(), ElementsAre(count - 1));
+        EXPECT_TRUE(isWhole(tiles.back()));
+
+        Restart();
+        AddSkins(count);
+        Open();
+        EXPECT_THAT(SelectedTiles(), ElementsAre(count - 1));
+        EXPECT_TRUE(isWhole(Tiles().back())) << "at opening";
+        EXPECT_EQ(isWhole(Tiles().front()), count <= 6);
     }
 }
 

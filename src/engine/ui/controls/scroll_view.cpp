@@ -4,7 +4,9 @@
 #include "engine/serialization/codecs.h"
 #include "engine/ui/ui.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -43,6 +45,24 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
     const Rect range = Range();
     m_Velocity = Vector2(0);
     MoveContent(range.Max() - position * range.Size());
+}
+
+void ScrollView::Reveal(const RectTransform& element) {
+    const Matrix4 toView = glm::inverse(GetTransform()->LocalToWorld());
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : element.WorldCorners()) {
+        const Vector2 point = toView * Vector4(corner, 1);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    // The content may move between these bounds; where they cross, the top left edge wins.
+    const Rect& view = RectTransformOf(*this).GetRect();
+    const Vector2 least = view.Min() - min;
+    const Vector2 most = view.Max() - max;
+    const Vector2 move{std::max(std::min(0.0f, most.x), least.x), std::min(std::max(0.0f, least.y), most.y)};
+    m_Velocity = Vector2(0);
+    MoveContent(Confine(m_Content->AnchoredPosition() + move));
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

@@ -15,6 +15,9 @@ public:
     /// (0, 0) shows the content's bottom left, (1, 1) its top right.
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
+    /// Moves the content by the least that shows the whole of an element of it, as far as the content reaches. Of an
+    /// element larger than the view it shows the top left.
+    void Reveal(const RectTransform& element);
 
     void OnPointerDown(const PointerEvent&) override { m_Velocity = Vector2(0); }
     void OnBeginDrag(const PointerEvent& event) override;

@@ -6,6 +6,7 @@
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
 #include "framework/core/extensions/tween_extensions.h"
@@ -72,6 +73,7 @@ void SkinSelectionScreen::Initialize(Ref<IContext> context) {
 
 Task<> SkinSelectionScreen::OnSetupBeforeShow() {
     RefreshPage();
+    RevealActiveWidget();
     return ScreenView::OnSetupBeforeShow();
 }
 
@@ -107,9 +109,15 @@ void SkinSelectionScreen::SetupSkins() {
 // that there is more to scroll to.
 void SkinSelectionScreen::FitSkinsView() {
     RectTransform& tiles = RectTransformOf(*m_SkinButtonTemplate->GetTransform()->Parent());
+    RectTransform& view = RectTransformOf(*m_SkinsView);
     Layout::Rebuild(*tiles.GetGameObject());
-    if (tiles.Size().y > m_SkinsView->Size().y)
-        Layout::SetSize(*m_SkinsView, LayoutAxis::Vertical, m_SkinsView->Size().y + kGlimpseOfTheNextRow);
+    if (tiles.Size().y > view.Size().y)
+        Layout::SetSize(view, LayoutAxis::Vertical, view.Size().y + kGlimpseOfTheNextRow);
+}
+
+void SkinSelectionScreen::RevealActiveWidget() {
+    if (m_ActiveWidget)
+        m_SkinsView->Reveal(RectTransformOf(*m_ActiveWidget));
 }
 
 void SkinSelectionScreen::RefreshPage() {
@@ -157,10 +165,12 @@ Task<> SkinSelectionScreen::OnBuyClicked() {
     SetActiveWidget(nullptr);
     if (const SkinButton button = FindButton(skin->CharacterID)) {
         button->SetUnlocked(true);
+        m_SkinsView->Reveal(RectTransformOf(*button));
         co_await button->AnimateUnlock();
     }
     co_await LoadCharacterTask(skin->CharacterID);
     RefreshPage();
+    RevealActiveWidget();
 }
 
 Task<> SkinSelectionScreen::LoadCharacterTask(PlayerCharacterSettingsID id) {

@@ -9,6 +9,7 @@
 namespace Engine {
 class Button;
 class RectTransform;
+class ScrollView;
 class Text;
 } // namespace Engine
 
@@ -47,6 +48,8 @@ private:
 
     void SetupSkins();
     void FitSkinsView();
+    /// Scrolls the selected tile, if any, into view.
+    void RevealActiveWidget();
     void RefreshPage();
     /// False for a skin that is not enabled.
     SkinButton FindButton(const Settings::PlayerCharacterSettingsID& id) const;
@@ -63,7 +66,7 @@ private:
     Engine::Ref<Engine::Button> m_BuyButton;
     Engine::Ref<Engine::Text> m_BuyPrice;
     /// Scrolls the tiles, which lie in a child of its own.
-    Engine::Ref<Engine::RectTransform> m_SkinsView;
+    Engine::Ref<Engine::ScrollView> m_SkinsView;
     /// Copied once for each skin, beside itself, and then switched off.
     SkinButton m_SkinButtonTemplate;
     Music::AudioActionSettingsId m_NewSkinUnlockBoughtSound;
