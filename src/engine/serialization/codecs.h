@@ -183,18 +183,19 @@ struct Codec<std::map<std::string, T, Less>> {
 
     static void Read(Map& values, const Json& json, const ReadContext& context) {
         values.clear();
-        // Only saved data may repeat a key; every entry of that key is left out.
+        // Only saved data may repeat a key; every entry of that key is left out, whether the first one read or not.
+        std::set<std::string, std::less<>> seen;
         std::set<std::string, std::less<>> repeated;
         for (const Json& member : json.Members()) {
             if (repeated.contains(member.Key()))
                 continue;
-            const auto [entry, isNew] = values.try_emplace(member.Key());
-            if (!isNew && context.Unreadable) {
+            if (context.Unreadable && !seen.insert(member.Key()).second) {
                 Detail::RefuseRepeatedEntry(member, context);
                 repeated.insert(member.Key());
-                values.erase(entry);
+                values.erase(member.Key());
                 continue;
             }
+            const auto entry = values.try_emplace(member.Key()).first;
             if (!Detail::ReadEntry(member, context,
                                    [&](const ReadContext& inner) { ReadValue(entry->second, member, inner); }))
                 values.erase(entry);

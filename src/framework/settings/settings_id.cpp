@@ -90,8 +90,8 @@ const Ref<ISettingObject>& SettingsIDBase::ResolveRequired() const {
     throw AssetError(missing);
 }
 
-void LogLeftOut(const ISettingObject& owner, std::string_view what, const SettingsIDBase& id) {
-    LogError("{} leaves out {} {}, which is missing", owner.GetName(), what, id.GetID().ToString());
+void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id) {
+    LogError("{} leaves out {} {}, which is missing", owner, what, id.GetID().ToString());
 }
 
 FieldList SettingsIDBase::StoredFields(std::string& text) {

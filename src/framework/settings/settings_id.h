@@ -96,7 +96,7 @@ protected:
 };
 
 /// Logs that `owner` leaves out `what` (such as "the enemy"), whose setting is missing.
-void LogLeftOut(const ISettingObject& owner, std::string_view what, const SettingsIDBase& id);
+void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id);
 
 /// For a list from which the game can lose an element, such as a weighted choice or a set: leaves out, and logs, each
 /// element whose setting is missing, or fails `isThere`. The settings that hold such a list call this once the tree
@@ -107,7 +107,7 @@ void LeaveOutMissing(std::vector<Element>& list, ID Element::* id, const ISettin
     std::erase_if(list, [&](const Element& element) {
         const bool isMissing = !std::invoke(isThere, element.*id);
         if (isMissing)
-            LogLeftOut(owner, what, element.*id);
+            LogLeftOut(owner.GetName(), what, element.*id);
         return isMissing;
     });
 }

@@ -224,6 +224,8 @@ TEST(SavedDataTest, AnElementThatCannotBeReadIsLeftOutAndNamedWithItsPlace) {
          R"(counts["b"]: expected a whole number)"},
         {R"({"counts":{"a":1,"b":2,"a":3,"a":4}})", R"({"rows":[],"wallets":[],"counts":{"b":2}})",
          R"(counts["a"]: its key is repeated)"},
+        {R"({"counts":{"a":"x","b":2,"a":3}})", R"({"rows":[],"wallets":[],"counts":{"b":2}})",
+         R"(counts["a"]: expected a whole number|counts["a"]: its key is repeated)"},
     };
     for (const auto& [text, kept, expected] : cases) {
         SCOPED_TRACE(text);

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/core/launch_failure.h"
 #include "framework/settings/short_guid.h"
+#include "game/gui/shop/shop_product_widget.h"
 #include "support/play_test.h"
 
 #include <regex>
@@ -75,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
         const std::string path = info.param.Path;
         return path.substr(path.rfind('/') + 1);
     });
+
+using AShopProductWithABrokenId = Testing::PlayTest;
+
+// The shop can do without one of its products: the tile that sells it is left out, and the others sell theirs.
+TEST_F(AShopProductWithABrokenId, LeavesOutItsTile) {
+    const std::string file = "Settings/Shop/InAppProducts/GemBag.json";
+    Game();
+    CutIdShort(file);
+    Play("wait:MainMenuScreen tap:m_ShopButton wait:ShopScreen");
+
+    EXPECT_FALSE(Find<Gui::Widgets::ShopProductWidget>("Bag")->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(Find<Gui::Widgets::ShopProductWidget>("Chest")->GetGameObject()->IsActiveInHierarchy());
+    std::vector<std::string> errors = Game().TakeErrors();
+    ASSERT_THAT(errors, SizeIs(Ge(2U)));
+    EXPECT_THAT(std::vector(errors.begin(), errors.begin() + 2), ElementsAreArray(OwnReport(file)));
+    EXPECT_THAT(
+        std::vector(errors.begin() + 2, errors.end()),
+        ElementsAre(StartsWith("Missing SettingsID "),
+                    "The shop leaves out the product " + GuidOf("Product-GemBag-------A") + ", which is missing"));
+    Play("back:menu");
+}
 
 class AWornCharacter : public Testing::PlayTest, public WithParamInterface<const char*> {};
 

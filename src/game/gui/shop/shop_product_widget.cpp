@@ -1,6 +1,7 @@
 #include "game/gui/shop/shop_product_widget.h"
 
 #include "engine/render/textures/sprite.h"
+#include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -43,6 +44,12 @@ void ShopProductWidget::OnClick() {
 
 Task<> ShopProductWidget::Fill() {
     const Ref<ShopProductSettings> settings = Product.GetSettings();
+    // The shop can do without a product whose settings are missing.
+    if (!settings) {
+        Quenwick::Settings::LogLeftOut("The shop", "the product", Product);
+        GetGameObject()->SetActive(false);
+        co_return;
+    }
     Caption->SetText(settings->Name.GetTranslationFormatted());
     ShowPrice(*m_Purchasing, settings->ProductId, *Price, *Button);
 
