@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/launch.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/display.h"
@@ -31,7 +32,7 @@ App::LaunchOptions ReadOptions(CLI::App& command, int argc, char** argv) {
     command.add_option("--data-dir", options.DataFolder, "Where progress is kept (default: $XDG_DATA_HOME/anvilwork)")
         ->option_text("DIR");
     command.add_flag("--online", options.Online, "Read the time from the internet; without this, no network is used");
-    command.failure_message(CLI::FailureMessage::help);
+    command.failure_message(App::CommandLineFailure);
     command.parse(argc, argv);
 
     options.FitToDesktop = size.empty();

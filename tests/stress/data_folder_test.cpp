@@ -61,6 +61,12 @@ std::string Describe(const fs::path& path) {
     }
 }
 
+/// A byte that a terminal takes for a command, or that is not text.
+bool CouldSteerATerminal(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return (code < 0x20 && code != '\n') || code == 0x7F || code == 0xFF;
+}
+
 using OneFolder = StressTest;
 
 TEST_F(OneFolder, ASecondCopyIsRefusedAndTouchesNothing) {
@@ -106,11 +112,24 @@ TEST_F(OneFolder, TextFromADamagedFileReachesTheTerminalEscaped) {
         RunToItsEnd({PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"}, elsewhere.Path() / "errors");
     EXPECT_EQ(ending.Status, 0);
     EXPECT_THAT(ending.Said, HasSubstr(R"(Bad\x1b]0;pwned\x07\x1b[2J;1@{"\x00\xff)"));
-    const auto unsafe = [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return (code < 0x20 && code != '\n') || code == 0x7F || code == 0xFF;
+    EXPECT_THAT(ending.Said, Not(Contains(Truly(CouldSteerATerminal))));
+}
+
+TEST_F(OneFolder, AnOptionsValueReachesTheTerminalEscaped) {
+    const std::string value = "\x1B]0;pwned\x07\x1B[2J\xFF";
+    const TemporaryFolder elsewhere;
+    const std::vector<std::vector<std::string>> copies{
+        {PROGRAM_PATH, "--msaa", value},
+        {PLAYTEST_PATH, "--data-dir", Folder(), "--fps", value, "wait:MainMenuScreen"},
     };
-    EXPECT_THAT(ending.Said, Not(Contains(Truly(unsafe))));
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.front());
+        const Ending ending = RunToItsEnd(copy, elsewhere.Path() / "errors");
+        EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) != 0) << ending.Status;
+        EXPECT_THAT(ending.Said, HasSubstr(R"(\x1b]0;pwned\x07\x1b[2J\xff)"));
+        EXPECT_THAT(ending.Said, HasSubstr("Usage:")) << "the help follows";
+        EXPECT_THAT(ending.Said, Not(Contains(Truly(CouldSteerATerminal))));
+    }
 }
 
 TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft) {

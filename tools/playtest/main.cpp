@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "engine/core/task.h"
 #include "engine/platform/display.h"
 #include "engine/platform/stop_signals.h"
@@ -40,7 +41,7 @@ Script ReadScript(CLI::App& command, int argc, char** argv) {
     command.add_option("--now", now, "The virtual date at the start")->capture_default_str();
     command.add_option("STEP", script.Steps)->required();
     command.footer(Playtest::DescribeSteps());
-    command.failure_message(CLI::FailureMessage::help);
+    command.failure_message(App::CommandLineFailure);
     command.parse(argc, argv);
 
     launch.VirtualStart = Engine::DateTime::ParseIso(now);

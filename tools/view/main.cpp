@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) try {
     Options options;
     CLI::App command("Takes pictures of assets.");
     Declare(command, options);
+    command.failure_message(App::CommandLineFailure);
     CLI11_PARSE(command, argc, argv);
 
     std::vector<Bitmap> pictures;

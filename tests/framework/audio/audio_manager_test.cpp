@@ -1,3 +1,4 @@
+#include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -25,7 +26,10 @@
 using namespace Engine;
 using namespace Music;
 using Quenwick::Settings::BaseSettingsManager;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Testing::SoundRecorder;
 
 namespace {
@@ -143,6 +147,19 @@ TEST_F(AudioManagerTest, BadRequestsPlayNothing) {
     AddAsset("Twins", R"({"type": "AudioSystemSettings", "ID": "Twins----------------A",
                           "m_Actions": [{"m_ID": 7}, {"m_ID": 7}]})");
     EXPECT_THROW(Assets::Load<AudioSystemSettings>("Twins")->Initialize("", {}), std::invalid_argument);
+}
+
+TEST_F(AudioManagerTest, ASoundWhoseFileCannotBeReadIsLeftOutAfterItsFirstTry) {
+    AssetFiles::AddText("Sounds/Interface/Click.ogg", "not a sound");
+    kClick.PlayOnMainController();
+    Step(3);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Sounds/Interface/Click.ogg")));
+    for (int i = 0; i < 3; ++i) {
+        kClick.PlayOnMainController();
+        Step(3);
+        EXPECT_THAT(Sounding(), IsEmpty());
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "the file is read, and its fault told, once";
 }
 
 TEST_F(AudioManagerTest, ClipsAreChosenByTheRowsMode) {

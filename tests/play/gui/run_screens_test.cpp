@@ -62,6 +62,13 @@ protected:
         return Game().TopScreen().As<WinScreen>()->FinalCoins();
     }
 
+    /// Whether a sound of the jingle is playing.
+    static bool IsPlaying(std::string_view jingle) {
+        const auto clip = Engine::Assets::Load<AudioClip>(fmt::format("Sounds/Jingles/{}", jingle));
+        return std::ranges::any_of(Scenes::FindComponents<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->Clip() == clip && source->IsPlaying();
+        });
+    }
     bool IsShown(std::string_view name) { return Find<Transform>(name)->GetGameObject()->IsActiveInHierarchy(); }
     std::string TextOf(std::string_view name) { return Find<Text>(name)->GetText(); }
     float Multiplier() { return Find<RewardMeterWidget>("Meter")->Multiplicator(); }
@@ -183,6 +190,65 @@ TEST_F(RunScreensTest, APressWhileTheVideoIsOnItsWayPaysNothing) {
     ASSERT_EQ(m_Runs.size(), 1u);
     EXPECT_EQ(m_Runs[0].RewardVideoMultiplier, multiplier);
     EXPECT_EQ(Coins(), static_cast<int>(multiplier * static_cast<float>(coins)));
+}
+
+// The player may give up, or let the countdown run out, while the network is still looking for a video, which then
+// comes over the menu or over the next death.
+TEST_F(RunScreensTest, AVideoThatArrivesAfterThePlayerGaveUpPaysNothing) {
+    struct Case {
+        std::string_view GiveUp;
+        bool ArrivesAtTheNextDeath;
+    };
+    for (const auto& [giveUp, arrivesAtTheNextDeath] :
+         {Case{"tap:CloseButtonWidget.m_Button", false}, Case{"seconds:6 tap:m_RetryButton", true}}) {
+        SCOPED_TRACE(giveUp);
+        m_Runs.clear();
+        Network().SetStalled(true);
+        Die();
+        Play("tap:m_ContinueButton");
+        Play(giveUp);
+        Play("seconds:0.5 ad:skip wait:MainMenuScreen");
+        if (arrivesAtTheNextDeath) {
+            StartRun();
+            Die();
+        }
+        Network().SetStalled(false);
+        Play("ad:watch seconds:0.2");
+        EXPECT_FALSE(IsPlaying("Revive"));
+        if (arrivesAtTheNextDeath) {
+            EXPECT_EQ(Game().TopScreenName(), "DeathScreen") << "a continue that the player did not ask for";
+            Play("tap:m_RetryButton ad:skip wait:MainMenuScreen");
+        }
+        StartRun();
+        ASSERT_FALSE(m_Runs.empty());
+        EXPECT_FALSE(m_Runs.back().IsWin);
+        EXPECT_EQ(m_Runs.back().ReviveCount, 0);
+    }
+}
+
+TEST_F(RunScreensTest, AVideoThatArrivesAfterThePlayerCollectedPaysNothing) {
+    for (const bool arrivesAtTheNextWin : {false, true}) {
+        SCOPED_TRACE(arrivesAtTheNextWin);
+        m_Runs.clear();
+        Network().SetStalled(true);
+        std::int64_t coins = Coins() + Win();
+        Play("tap:m_RewardedButton tap:m_CloseButton seconds:0.5 ad:skip wait:MainMenuScreen");
+        if (arrivesAtTheNextWin) {
+            StartRun();
+            coins += Win();
+        }
+        Network().SetStalled(false);
+        Play("ad:watch seconds:0.2");
+        EXPECT_FALSE(IsPlaying("ClaimBig"));
+        if (arrivesAtTheNextWin) {
+            EXPECT_EQ(Game().TopScreenName(), "WinScreen") << "a multiplier that the player did not ask for";
+            Play("tap:m_CloseButtonOffline ad:skip wait:MainMenuScreen");
+        }
+        EXPECT_EQ(Coins(), coins);
+        for (const RunStatistics& run : m_Runs)
+            EXPECT_EQ(run.RewardVideoMultiplier, 1);
+        StartRun();
+    }
 }
 
 TEST_F(RunScreensTest, TheDeathScreenOffersItsChoiceFromTheStart) {

@@ -17,11 +17,15 @@ void AudioActionBase::Init() {
 
 Task<Ref<AudioClip>> AudioActionBase::LoadClip(Ref<AudioClipSettings> clipSettings) {
     if (clipSettings->AudioClipSource.Key().empty())
-        co_return nullptr; // its file is missing, which was told when it was read
+        co_return nullptr; // its file is missing or cannot be read, which was told once
     const Ref<AudioClip> clip = co_await LoadObject<AudioClip>(clipSettings->AudioClipSource);
     if (clip && !m_Stop)
         co_return clip;
     clipSettings->AudioClipSource.UnloadAsset();
+    // A file that cannot be read stays so for the whole run: the sound is left out from now on, rather than read and
+    // reported again at every play.
+    if (!clip)
+        clipSettings->AudioClipSource = Utils::AssetReferenceAuto(AssetNeed::Optional);
     co_return nullptr;
 }
 

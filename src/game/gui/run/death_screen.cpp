@@ -65,6 +65,11 @@ void DeathScreen::OnUpdate(float /*time*/, bool isTopScreen) {
         SwapPanels();
 }
 
+void DeathScreen::OnBeforeHide(bool stayOnStack, bool /*isOnTop*/) {
+    if (!stayOnStack)
+        m_IsVideoOnItsWay = false;
+}
+
 void DeathScreen::SetupScreens(bool continueEnabled) {
     ShowPanel(*m_RetryPanel, !continueEnabled);
     ShowPanel(*m_ContinuePanel, continueEnabled);
@@ -98,7 +103,8 @@ void DeathScreen::RetryButtonClick() {
 }
 
 void DeathScreen::ClaimReward() {
-    m_IsVideoOnItsWay = false;
+    if (!std::exchange(m_IsVideoOnItsWay, false))
+        return;
     m_Continue = true;
     m_AudioRevie.PlayOnMainController();
     CloseScreen();

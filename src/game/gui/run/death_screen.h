@@ -35,6 +35,8 @@ public:
 private:
     Engine::Task<> OnSetupBeforeShow(bool continueEnabled) override;
     void OnUpdate(float time, bool isTopScreen) override;
+    /// A close, by whatever way, ends the wait for the video: one that comes after it pays nothing.
+    void OnBeforeHide(bool stayOnStack, bool isOnTop) override;
     void OnHide(bool /*stayOnStack*/, bool /*isOnTop*/) override { m_Tween.Complete(); }
 
     void SetupScreens(bool continueEnabled);
@@ -53,7 +55,8 @@ private:
     Engine::Ref<Ads::IAdsService> m_AdsService;
     Engine::Tween m_Tween;
     bool m_Continue = false;
-    /// From a press of the continue button until its video has paid or closed. Presses meanwhile are ignored.
+    /// From a press of the continue button until its video has paid or closed, or the screen has closed. Presses
+    /// meanwhile are ignored, and only a video on its way pays.
     bool m_IsVideoOnItsWay = false;
 };
 

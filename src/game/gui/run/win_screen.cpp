@@ -80,6 +80,11 @@ Task<> WinScreen::OnFadeIn() {
     return TweenExtensions::WaitForCompleteTask(m_Tween);
 }
 
+void WinScreen::OnBeforeHide(bool stayOnStack, bool /*isOnTop*/) {
+    if (!stayOnStack)
+        m_IsVideoOnItsWay = false;
+}
+
 // After the meter's step, so that the button never names another field than the one that a press would take.
 void WinScreen::LateUpdate() {
     const float multiplier = m_RewardMeter->Multiplicator();
@@ -108,7 +113,8 @@ void WinScreen::RewardedButtonClick() {
 }
 
 void WinScreen::ClaimReward() {
-    m_IsVideoOnItsWay = false;
+    if (!std::exchange(m_IsVideoOnItsWay, false))
+        return;
     m_RewardMeter->SetPause(false);
     m_CoinsMultiplier = m_RewardMeter->Multiplicator();
     m_FinalCoins = FloorToInt(Multiplied(m_FinalCoins, m_CoinsMultiplier));

@@ -40,6 +40,8 @@ public:
 private:
     Engine::Task<> OnSetupBeforeShow(Gameplay::RunStatistics stats) override;
     Engine::Task<> OnFadeIn() override;
+    /// A close, by whatever way, ends the wait for the video: one that comes after it pays nothing.
+    void OnBeforeHide(bool stayOnStack, bool isOnTop) override;
     void LateUpdate() override;
 
     void CloseButtonClick();
@@ -63,7 +65,8 @@ private:
     Engine::Tween m_Tween;
     int m_FinalCoins = 0;
     float m_CoinsMultiplier = 1;
-    /// From a press of the rewarded button until its video has paid or closed. Presses meanwhile are ignored.
+    /// From a press of the rewarded button until its video has paid or closed, or the screen has closed. Presses
+    /// meanwhile are ignored, and only a video on its way pays.
     bool m_IsVideoOnItsWay = false;
 };
 
