@@ -78,7 +78,7 @@ protected:
         EXPECT_NO_THROW(Play(fmt::format("{} steer:well back:menu", kStartRun)));
         // The game may complain of the data, but nothing in it may fail.
         EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(StartsWith("Missing "), StartsWith("The save file"),
-                                                    StartsWith("The current character "))));
+                                                    StartsWith("The current character "), HasSubstr(" leaves out "))));
         Quit();
     }
 

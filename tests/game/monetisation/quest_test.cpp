@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -92,7 +93,19 @@ protected:
 
     StepsGoal& LongGoal(int index) { return *m_Quests.at(0)->Goals().at(index).As<StepsGoal>(); }
 
-    QuestList m_Quests;
+    /// Reads them as the player's data does.
+    QuestList Read(const std::string& stored) {
+        QuestList list;
+        FromJson(stored, list);
+        m_Quests.clear();
+        for (const StoredQuest& quest : list) {
+            if (quest.Live)
+                m_Quests.push_back(quest.Live);
+        }
+        return list;
+    }
+
+    std::vector<std::shared_ptr<Quest>> m_Quests;
     std::shared_ptr<WalkSystem> m_System = std::make_shared<WalkSystem>();
 };
 
@@ -125,12 +138,12 @@ TEST_F(QuestFramework, AStoredQuestGoesOnWhereItWas) {
         return fmt::format(R"({{"SettingsId":{{"I":"{}","m_QuestId":{{"I":"{}"}}}},"Data":"{}"}})", IdText(name),
                            IdText("Long"), Framework::Utilities::ZipHelper::Compress(json));
     };
-    const std::string stored = ToJson(QuestList{m_Quests[0]});
+    const std::string stored = ToJson(QuestList{{m_Quests[0]}});
     EXPECT_EQ(stored, fmt::format(R"([{{"m_ID":1,"m_SettingsId":{{"I":"{}"}},"m_Status":1,"m_GoalData":[{},{}]}}])",
                                   IdText("Long"), goal("Out", R"({"Status":2,"Target":2,"Count":0})"),
                                   goal("Back", R"({"Status":1,"Target":3,"Count":1})")));
 
-    FromJson(stored, m_Quests);
+    Read(stored);
     Activate();
     EXPECT_FALSE(LongGoal(0).IsListening);
     LongGoal(1).Step();
@@ -139,14 +152,22 @@ TEST_F(QuestFramework, AStoredQuestGoesOnWhereItWas) {
     EXPECT_THAT(m_System->Finished, ElementsAre(1));
 }
 
-TEST_F(QuestFramework, AStoredQuestWhoseSettingsAreGoneIsDropped) {
-    const std::string stored = ToJson(m_Quests);
-    for (const char* gone : {"Long", "Back"}) {
+// Its record is written back as it was read, so that the quest returns with its settings.
+TEST_F(QuestFramework, AStoredQuestWhoseSettingsAreGoneIsLeftOutButKept) {
+    const QuestList list = {{m_Quests[0]}, {m_Quests[1]}};
+    const std::string stored = ToJson(list);
+    for (const auto& [gone, leftOut] :
+         {std::pair{"Long", "the quest"}, std::pair{"Back", "the quest Long for its goal"}}) {
         std::string text = stored;
         text.replace(text.find(IdText(gone)), IdText(gone).size(), IdText("Gone"));
-        FromJson(text, m_Quests);
+        const QuestList read = Read(text);
         EXPECT_THAT(m_Quests, ElementsAre(Pointee(Property(&Quest::ID, 2))));
-        EXPECT_THAT(TakeErrors(), Contains(StartsWith("Missing SettingsID")).Times(1));
+        EXPECT_THAT(read, ElementsAre(Field(&StoredQuest::ID, 1), Field(&StoredQuest::ID, 2)));
+        EXPECT_EQ(ToJson(read), text);
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(StartsWith("Missing SettingsID " + GuidNamed("Gone").ToString())),
+                                        Contains(HasSubstr(" leaves out ")).Times(1),
+                                        Contains(fmt::format("The quest list leaves out {} {}, which is missing",
+                                                             leftOut, GuidNamed("Gone").ToString()))));
     }
 }
 

@@ -1,11 +1,15 @@
 #include "engine/assets/asset_files.h"
 #include "engine/core/globals.h"
 #include "engine/ui/text.h"
+#include "framework/settings/short_guid.h"
 #include "game/gui/quests/quest_list_widget.h"
 #include "outside/ads/local_ad_mediation.h"
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -170,5 +174,82 @@ TEST_F(QuestsTest, APlainRowShowsTheRewardAsText) {
     Open();
     EXPECT_THAT(VisibleTexts(Rows().at(1)), ElementsAre("10", "Open your quests 3 times", "1 / 3"));
 }
+
+struct Damage {
+    const char* File;    ///< Below assets/: the quest's own settings, or its goal's.
+    const char* Id;      ///< The ID that the damage cuts short.
+    const char* LeftOut; ///< How the log names what the quest lacks.
+};
+
+class AStoredQuestWithoutItsSettings : public QuestsTest, public WithParamInterface<Damage> {
+protected:
+    /// Cuts the ID short, as a careless edit would. Call it between `Game()` and the first step.
+    void Damage() {
+        const std::string file = GetParam().File;
+        std::string text = AssetFiles::Read(file);
+        text.replace(text.find(GetParam().Id), std::strlen(GetParam().Id), std::string(GetParam().Id, 11));
+        AssetFiles::AddText(file, text);
+    }
+    std::vector<std::string> Tab() { return VisibleTexts(Find<Transform>("DailyTab")); }
+    std::vector<int> DailyIds() {
+        std::vector<int> ids;
+        for (const auto& quest : Data().QuestUserData->GetQuests(QuestPeriod::Daily))
+            ids.push_back(quest->ID());
+        return ids;
+    }
+};
+
+// The quest cannot be played while its settings are missing, and the player loses nothing by it: the launch after the
+// repair gives it back as it was, claim and badge with it. Only the period's renewal replaces it.
+TEST_P(AStoredQuestWithoutItsSettings, IsLeftOutOfPlayUntilTheRepair) {
+    m_Options.Launch.VirtualStart = DateTime(2024, 3, 12, 10);
+    Visit(3);
+    const int hello = FirstId(QuestPeriod::Daily);
+    Quit();
+
+    Game();
+    Damage();
+    Open();
+    const std::string guid = Quenwick::Settings::ShortGuid::Decode(GetParam().Id).ToString();
+    EXPECT_THAT(Game().TakeErrors(), AllOf(Contains(StartsWith("Missing SettingsID " + guid)),
+                                           Contains(fmt::format("The quest list leaves out {} {}, which is missing",
+                                                                GetParam().LeftOut, guid))
+                                               .Times(1)));
+    ASSERT_THAT(Rows(), SizeIs(2));
+    EXPECT_THAT(VisibleTexts(Rows().at(0)), ElementsAre("10", "Open your quests 3 times", "3 / 3", "Claim", "x2"));
+    EXPECT_THAT(Tab(), ElementsAre("Daily", "1")) << "a badge goes with what is shown";
+    Close();
+    EXPECT_THAT(MenuBadge(), ElementsAre("1"));
+    Quit();
+
+    Open();
+    ASSERT_THAT(Rows(), SizeIs(3));
+    EXPECT_EQ(FirstId(QuestPeriod::Daily), hello);
+    EXPECT_THAT(VisibleTexts(Rows().at(0)), ElementsAre("10", "Check in on your quests", "1 / 1", "Claim", "x2"));
+    EXPECT_THAT(Tab(), ElementsAre("Daily", "3")) << "with the quest that this showing finished";
+    Play("tap:m_ClaimButton");
+    Acknowledge("Your reward is: 10");
+    EXPECT_THAT(Tab(), ElementsAre("Daily", "2"));
+    Close();
+
+    // A record kept to the period's end goes with the period's other quests.
+    Quit();
+    m_Options.Launch.VirtualStart = DateTime(2024, 3, 13, 5);
+    Game();
+    Damage();
+    Play("wait:MainMenuScreen");
+    Game().TakeErrors();
+    const std::vector<int> renewed = DailyIds();
+    EXPECT_THAT(renewed, AllOf(SizeIs(Ge(2U)), Each(Gt(hello + 2))));
+    EXPECT_THAT(MenuBadge(), IsEmpty());
+    Relaunch();
+    EXPECT_EQ(DailyIds(), renewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, AStoredQuestWithoutItsSettings,
+                         Values(Damage{"Settings/Quests/DailyQuests/Hello.json", "Quest-Hello----------A", "the quest"},
+                                Damage{"Settings/Quests/DailyQuests/Hello/Goals/OpenQuests.json",
+                                       "Goal-Hello-----------A", "the quest Hello for its goal"}),
+                         [](const auto& info) { return info.index == 0 ? std::string("Quest") : std::string("Goal"); });
 
 } // namespace

@@ -7,13 +7,27 @@ using namespace Engine;
 namespace Quenwick::User::DataModules {
 
 void QuestUserData::AddQuest(QuestPeriod period, std::shared_ptr<Quest> quest) {
-    List(period).Quests.push_back(std::move(quest));
+    const int id = quest->ID();
+    List(period).Quests.push_back({std::move(quest), {}, id});
     MarkAsDirty();
 }
 
 QuestUserData::Quests QuestUserData::GetQuests(QuestPeriod period) const {
-    const auto& owned = List(period).Quests;
-    return {owned.begin(), owned.end()};
+    Quests quests;
+    for (const auto& stored : List(period).Quests) {
+        if (stored.Live)
+            quests.emplace_back(stored.Live);
+    }
+    return quests;
+}
+
+std::vector<int> QuestUserData::GetLeftOutIds(QuestPeriod period) const {
+    std::vector<int> ids;
+    for (const auto& stored : List(period).Quests) {
+        if (!stored.Live)
+            ids.push_back(stored.ID);
+    }
+    return ids;
 }
 
 void QuestUserData::RemoveAllQuests(QuestPeriod period) {

@@ -22,7 +22,11 @@ public:
     using enum QuestPeriod;
 
     void AddQuest(QuestPeriod period, std::shared_ptr<Quest> quest);
+    /// The quests that can be played, in order.
     Quests GetQuests(QuestPeriod period) const;
+    /// The numbers of the stored quests that are left out for want of their settings. They are kept as they were read
+    /// until the list is emptied.
+    std::vector<int> GetLeftOutIds(QuestPeriod period) const;
     void RemoveAllQuests(QuestPeriod period);
     void SetTimeToRefresh(QuestPeriod period, Engine::DateTime date);
     Engine::DateTime GetTimeToRefresh(QuestPeriod period) const { return List(period).TimeToRefresh.GetDateTime(); }

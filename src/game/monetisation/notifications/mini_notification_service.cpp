@@ -53,11 +53,12 @@ void MiniNotificationService::UnRegisterWidget(const Ref<IMiniNotificationWidget
 }
 
 void MiniNotificationService::AddMiniNotification(MiniNotificationId id, int subId, bool saveUser) {
-    if (!CheckCategory(id.GetId()) || !m_MiniNotificationStatus.at(id.GetId()))
-        return;
-    m_UserData->MiniNotificationsData->AddMiniNotification(id.GetId(), subId);
-    OnBadgesChanged(saveUser);
-    id.GetSettings()->Sound.PlayOnMainController();
+    if (SetMiniNotification(id, subId, saveUser))
+        id.GetSettings()->Sound.PlayOnMainController();
+}
+
+void MiniNotificationService::RestoreMiniNotification(MiniNotificationId id, int subId, bool saveUser) {
+    SetMiniNotification(id, subId, saveUser);
 }
 
 void MiniNotificationService::RemoveMiniNotification(MiniNotificationId id, int subId, bool saveUser) {
@@ -83,6 +84,14 @@ bool MiniNotificationService::CheckCategory(int id) const {
     if (!isKnown)
         LogError("Invalid MiniNotification ID");
     return isKnown;
+}
+
+bool MiniNotificationService::SetMiniNotification(MiniNotificationId id, int subId, bool saveUser) {
+    if (!CheckCategory(id.GetId()) || !m_MiniNotificationStatus.at(id.GetId()))
+        return false;
+    m_UserData->MiniNotificationsData->AddMiniNotification(id.GetId(), subId);
+    OnBadgesChanged(saveUser);
+    return true;
 }
 
 void MiniNotificationService::OnBadgesChanged(bool saveUser) {

@@ -39,6 +39,8 @@ public:
     void AddMiniNotification(MiniNotificationId id, int subId, bool saveUser);
     void RemoveMiniNotification(MiniNotificationId id, int subId, bool saveUser);
     void RemoveMiniNotificationAll(MiniNotificationId id, bool saveUser);
+    /// Sets again, without the sound of a new one, a badge that went while its item could not be shown.
+    void RestoreMiniNotification(MiniNotificationId id, int subId, bool saveUser);
 
     /// The number of the category's badges.
     int HasMiniNotification(int id) const;
@@ -49,6 +51,7 @@ public:
 
 private:
     bool CheckCategory(int id) const;
+    bool SetMiniNotification(MiniNotificationId id, int subId, bool saveUser);
     void OnBadgesChanged(bool saveUser);
     Engine::Task<> SaveUser();
     Engine::Task<> AddAfterDelay(int id);

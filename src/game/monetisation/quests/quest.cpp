@@ -2,14 +2,22 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
 using namespace Engine;
 using namespace Quenwick::Gameplay::Quests;
 using namespace Quenwick::Settings::Quests;
+using Quenwick::Settings::LogLeftOut;
 
 namespace Quenwick::Gameplay::Quests {
+namespace {
+
+constexpr const char* kLeftOutBy = "The quest list";
+
+} // namespace
 
 void QuestData::Fields(FieldList& fields) {
     fields.Add("m_ID", ID);
@@ -25,8 +33,10 @@ Quest::Quest(QuestSettingsId questSettingsId, int id)
 }
 
 std::shared_ptr<Quest> Quest::Restore(const QuestData& data) {
-    if (!data.SettingsId.IsValid())
+    if (!data.SettingsId.IsValid()) {
+        LogLeftOut(kLeftOutBy, "the quest", data.SettingsId);
         return nullptr;
+    }
 
     auto quest = std::make_shared<Quest>();
     quest->m_ID = data.ID;
@@ -34,8 +44,11 @@ std::shared_ptr<Quest> Quest::Restore(const QuestData& data) {
     quest->m_Status = data.Status;
     for (const GoalData& stored : data.Goals) {
         std::shared_ptr<Goal> goal = stored.Restore();
-        if (!goal)
+        if (!goal) {
+            LogLeftOut(kLeftOutBy, fmt::format("the quest {} for its goal", data.SettingsId.ToString()),
+                       stored.SettingsId);
             return nullptr;
+        }
         quest->m_Goals.push_back(std::move(goal));
     }
     return quest;
@@ -83,19 +96,14 @@ void Quest::GoalFinished() {
 
 } // namespace Quenwick::Gameplay::Quests
 
-void Codec<QuestList>::Read(QuestList& quests, const Json& json, const ReadContext& context) {
-    std::vector<QuestData> stored;
-    ReadValue(stored, json, context);
-    quests.clear();
-    for (const QuestData& data : stored) {
-        if (std::shared_ptr<Quest> quest = Quest::Restore(data))
-            quests.push_back(std::move(quest));
-    }
+void Codec<StoredQuest>::Read(StoredQuest& quest, const Json& json, const ReadContext& context) {
+    QuestData data;
+    ReadValue(data, json, context);
+    quest.ID = data.ID;
+    quest.Live = Quest::Restore(data);
+    quest.Record = quest.Live ? Json() : json;
 }
 
-Json Codec<QuestList>::Write(const QuestList& quests) {
-    Json json = Json::MakeArray();
-    for (const auto& quest : quests)
-        json.Append(WriteValue(quest->Store()));
-    return json;
+Json Codec<StoredQuest>::Write(const StoredQuest& quest) {
+    return quest.Live ? WriteValue(quest.Live->Store()) : quest.Record;
 }

@@ -36,7 +36,8 @@ public:
     /// A new quest, with one goal for each in its settings.
     Quest(Settings::Quests::QuestSettingsId questSettingsId, int id);
 
-    /// Null, with an error line, if the settings of the quest or of one of its goals are gone.
+    /// Null if the settings of the quest or of one of its goals are missing, with the lines that say which and that
+    /// the quest is left out.
     static std::shared_ptr<Quest> Restore(const QuestData& data);
     QuestData Store() const;
 
@@ -67,13 +68,24 @@ private:
     Engine::Ref<IQuestStatusUpdate> m_StatusReceiver;
 };
 
-/// As a stored field, it leaves out the quests that cannot be restored.
-using QuestList = std::vector<std::shared_ptr<Quest>>;
+/// A quest as the player's data keeps it. One that cannot be restored for want of its settings is left out of play,
+/// but not out of the data: its record is written back as it was read, so that the quest returns, as it was, with
+/// its settings.
+struct StoredQuest {
+    /// Null while the quest is left out.
+    std::shared_ptr<Quest> Live;
+    /// The record of a quest that is left out.
+    Engine::Json Record;
+    /// The quest's number, which its badge carries.
+    int ID = 0;
+};
+
+using QuestList = std::vector<StoredQuest>;
 
 } // namespace Quenwick::Gameplay::Quests
 
 template <>
-struct Engine::Codec<Quenwick::Gameplay::Quests::QuestList> {
-    static void Read(Quenwick::Gameplay::Quests::QuestList& quests, const Json& json, const ReadContext& context);
-    static Json Write(const Quenwick::Gameplay::Quests::QuestList& quests);
+struct Engine::Codec<Quenwick::Gameplay::Quests::StoredQuest> {
+    static void Read(Quenwick::Gameplay::Quests::StoredQuest& quest, const Json& json, const ReadContext& context);
+    static Json Write(const Quenwick::Gameplay::Quests::StoredQuest& quest);
 };

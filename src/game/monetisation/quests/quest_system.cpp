@@ -60,6 +60,7 @@ void QuestSystem::OnStart() {
         return;
     }
     m_Quests = StoredQuests().GetQuests(m_Period);
+    MatchBadges();
     CreateQuests();
     ActivateQuests();
 }
@@ -103,6 +104,17 @@ void QuestSystem::CreateQuests() {
         m_Quests.emplace_back(quest);
     }
     m_User->SaveOrLog();
+}
+
+void QuestSystem::MatchBadges() {
+    // A badge stands for a quest that the player can claim: none for a quest left out, and one again for a finished
+    // quest that returns.
+    for (const int id : StoredQuests().GetLeftOutIds(m_Period))
+        m_MiniNotificationService->RemoveMiniNotification(m_NotificationId, id, /*saveUser=*/false);
+    for (const Ref<Quest>& quest : m_Quests) {
+        if (quest->IsDone() && !m_MiniNotificationService->HasMiniNotification(m_NotificationId.GetId(), quest->ID()))
+            m_MiniNotificationService->RestoreMiniNotification(m_NotificationId, quest->ID(), /*saveUser=*/false);
+    }
 }
 
 User::DataModules::QuestUserData& QuestSystem::StoredQuests() const {

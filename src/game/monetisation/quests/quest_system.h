@@ -23,7 +23,8 @@ class UserData;
 namespace Quenwick::Gameplay::Quests {
 
 /// The quests of one period. They are renewed by the first start after the period's end, never while the scene runs.
-/// A finished quest carries a badge until it is claimed.
+/// A finished quest carries a badge until it is claimed. A stored quest that is left out for want of its settings
+/// is neither shown nor counted; it stays in the period's list until the renewal, which replaces it with the others.
 class QuestSystem : public QuestSystemBase,
                     public Framework::Core::IInitializable<>,
                     public Framework::Core::IStarteable {
@@ -58,6 +59,7 @@ private:
     void QuestProgressed(Quest& quest) override;
     void QuestFinished(Quest& quest) override;
     void CreateQuests();
+    void MatchBadges();
     User::DataModules::QuestUserData& StoredQuests() const;
 
     const QuestPeriod m_Period;
