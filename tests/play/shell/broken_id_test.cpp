@@ -20,6 +20,11 @@ std::string GuidOf(const char* shortId) {
     return Quenwick::Settings::ShortGuid::Decode(shortId).ToString();
 }
 
+/// The last part of an asset's path, which names a test of it.
+std::string FileNameOf(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
 /// Cuts the ID of a settings asset short, as a careless edit would. Call it between `Game()` and the first step.
 void CutIdShort(const std::string& file) {
     AssetFiles::AddText(file, std::regex_replace(AssetFiles::Read(file), std::regex(R"re("ID": "([^"]{11})[^"]*")re"),
@@ -74,10 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  ", which is missing"},
            OptionalAsset{"Settings/LevelThemes/Beach", "GeneralSettings leaves out the skin " +
                                                            GuidOf("Character-Pirate-----A") + ", which is missing"}),
-    [](const auto& info) {
-        const std::string path = info.param.Path;
-        return path.substr(path.rfind('/') + 1);
-    });
+    [](const auto& info) { return FileNameOf(info.param.Path); });
 
 using AShopProductWithABrokenId = Testing::PlayTest;
 
@@ -126,10 +128,7 @@ TEST_P(AWornCharacter, ThatCannotBePlayedGivesWayToTheStartingOneAndStaysInTheSa
 
 INSTANTIATE_TEST_SUITE_P(Whose, AWornCharacter,
                          Values("Settings/PlayerCharacters/Surfer", "Settings/LevelThemes/Beach"),
-                         [](const auto& info) {
-                             const std::string path = info.param;
-                             return path.substr(path.rfind('/') + 1);
-                         });
+                         [](const auto& info) { return FileNameOf(info.param); });
 
 struct NeededAsset {
     const char* Path;       ///< Below assets/, without the extension.
@@ -138,7 +137,20 @@ struct NeededAsset {
     const char* Collection; ///< Where it is looked up.
 };
 
-class ANeededBrokenId : public Testing::PlayTest, public WithParamInterface<NeededAsset> {};
+/// For a launch that has ended.
+class AnEndedLaunch : public Testing::PlayTest {
+protected:
+    /// Ends the game, which is to leave the save as it was before the launch.
+    void QuitAndExpectTheSave(const std::string& before) {
+        Game().TakeErrors();
+        Quit();
+        // A launch counts itself, whatever becomes of it.
+        const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
+        EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(before, launches, "$1"));
+    }
+};
+
+class ANeededBrokenId : public AnEndedLaunch, public WithParamInterface<NeededAsset> {};
 
 // What the game cannot do without ends the launch within a few seconds, with a message that names the asset, and
 // leaves the save as it was.
@@ -158,11 +170,7 @@ TEST_P(ANeededBrokenId, EndsTheLaunchWithAMessageThatNamesItAndLeavesTheSave) {
         AllOf(StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}:", GetParam().Kind,
                                      GuidOf(GetParam().Id), GetParam().Collection, file)),
               EndsWith(fmt::format(R"("ID": The ID "{:.11}" has 11 characters instead of 22)", GetParam().Id))));
-    Game().TakeErrors();
-    Quit();
-    // A launch counts itself, whatever becomes of it.
-    const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
-    EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(save, launches, "$1"));
+    QuitAndExpectTheSave(save);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,10 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
            NeededAsset{"Settings/Levels/Bonus", "LevelSettings", "Level-Bonus----------A", "Levels"},
            NeededAsset{"Settings/PlayerCharacters/Kid", "PlayerCharacterSettings", "Character-Kid--------A",
                        "PlayerCharacters"}),
-    [](const auto& info) {
-        const std::string path = info.param.Path;
-        return path.substr(path.rfind('/') + 1);
-    });
+    [](const auto& info) { return FileNameOf(info.param.Path); });
 
 /// A settings file of a collection that cannot be read, and what is needed of it.
 struct UnreadableFile {
@@ -197,7 +202,7 @@ void PrintTo(const UnreadableFile& damage, std::ostream* out) {
     *out << damage.Path;
 }
 
-class AnUnreadableFile : public Testing::PlayTest, public WithParamInterface<UnreadableFile> {};
+class AnUnreadableFile : public AnEndedLaunch, public WithParamInterface<UnreadableFile> {};
 
 // A listed file that cannot be read is left out of its collection like a missing one, with its own error first. The
 // game plays on without it, unless it needs it: then the launch ends with a message that names the file and line.
@@ -235,10 +240,7 @@ TEST_P(AnUnreadableFile, IsLeftOutAndEndsTheLaunchOnlyWhereTheGameNeedsIt) {
     ASSERT_TRUE(LaunchFailure());
     EXPECT_THAT(*LaunchFailure(), StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}",
                                                          damage.Kind, GuidOf(damage.Id), damage.Collection, place)));
-    Game().TakeErrors();
-    Quit();
-    const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
-    EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(save, launches, "$1"));
+    QuitAndExpectTheSave(save);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,9 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "LevelSettings", "Level-Opening-01-----A", "Levels"},
            UnreadableFile{"Settings/PlayerCharacters/Kid", R"("Name": "Kid")", R"("Name": 7)", 4,
                           "PlayerCharacterSettings", "Character-Kid--------A", "PlayerCharacters"}),
-    [](const auto& info) {
-        const std::string path = info.param.Path;
-        return path.substr(path.rfind('/') + 1);
-    });
+    [](const auto& info) { return FileNameOf(info.param.Path); });
 
 } // namespace
