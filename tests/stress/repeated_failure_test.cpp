@@ -45,6 +45,11 @@ TEST_F(RepeatedFailure, ACountThatNoMeshNeedsIsRefusedWithItsFileAndLine) {
                     "Meshes/Objects/Brick.json:2: a part's repeat is from 0 to 1000"},
              Damage{"Meshes/Themes/Street/Lamp.json", R"("sides": 5)", R"("sides": 2000000000)",
                     "Meshes/Themes/Street/Lamp.json:5: a part has from 0 to 360 sides"},
+             // Each count is in bounds, but together they would take 12 GB.
+             Damage{"Meshes/Themes/Street/Lamp.json", R"("parts": [)",
+                    R"("parts": [ { "shape": "Sphere", "faceted": true, "sides": 360, "repeat": 1000 },)",
+                    "Meshes/Themes/Street/Lamp.json:3: with its copies and all that it holds, a part may make up to "
+                    "129600000 triangles"},
          }) {
         SCOPED_TRACE(damage.File);
         LaunchWith(damage);

@@ -120,6 +120,56 @@ TEST_F(MeshTest, ImpossibleMeasuresAreRefusedWithTheirFile) {
     }
 }
 
+// A mesh is refused by what it may bake into, so a shape that bakes into more than its count lets a freeze through.
+TEST_F(MeshTest, NoShapeBakesIntoMoreTrianglesThanItIsCountedFor) {
+    for (const char* fields : {
+             R"("shape": "Box", "size": [1, 2, 3])",
+             R"("shape": "Box", "size": 3, "round": 1)",
+             R"("shape": "Box", "round": 0.2, "faceted": true, "sides": 40)",
+             R"("shape": "Quad", "size": [2, 0, 1], "round": 0.3)",
+             R"("shape": "Sphere", "radius": 5)",
+             R"("shape": "Sphere", "sides": 360, "faceted": true)",
+             R"("shape": "Capsule", "radius": 2, "topRadius": 1, "height": 9)",
+             R"("shape": "Cylinder", "radius": 3, "round": 1, "arc": 90)",
+             R"("shape": "Cone", "radius": 2, "sides": 7, "faceted": true)",
+             R"("shape": "Torus", "radius": 4, "thickness": 3, "arc": 200, "sides": 30, "faceted": true)",
+             R"("shape": "Lathe", "points": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], "round": 0.4)",
+             R"("shape": "Extrusion", "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "round": 0.5,
+                "bevel": 0.3, "thickness": 1)",
+         }) {
+        const Ref<Mesh> mesh = Load(fields);
+        for (const float pixelsPerUnit : {16.0f, kFinest})
+            EXPECT_LE(mesh->Geometry(pixelsPerUnit).IndexCount() / 3, mesh->Root().CountTriangles()) << fields;
+    }
+}
+
+TEST_F(MeshTest, AMeshThatMayBakeIntoMoreThanAMillionTrianglesIsRefusedWithItsFileAndLine) {
+    // 4096 triangles a ball, 61 in a row.
+    AddAsset("Meshes/Balls", R"({"type": "Mesh", "shape": "Sphere", "sides": 64, "faceted": true, "repeat": 61})");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"shape": "Sphere", "sides": 64, "faceted": true, "repeat": 244})", true},
+        {R"({"shape": "Sphere", "sides": 64, "faceted": true, "repeat": 245})", false},
+        {R"({"repeat": 4, "mesh": "@Meshes/Balls"})", true},
+        {R"({"repeat": 4, "mirrorX": true, "mesh": "@Meshes/Balls"})", false},
+        {R"({"repeat": 2, "parts": [{"repeat": 2, "mesh": "@Meshes/Balls"}, {"shape": "Box", "round": 0.1}]})", false},
+        {R"({"shape": "Sphere", "sides": 360, "faceted": true, "repeat": 1000})", false},
+    };
+    for (const auto& [part, allowed] : cases) {
+        const auto load = [&] {
+            Load(fmt::format(R"("parts": [
+            {}])",
+                             part));
+        };
+        if (allowed)
+            EXPECT_NO_THROW(load()) << part;
+        else
+            EXPECT_THAT(load, ::testing::ThrowsMessage<JsonError>(
+                                  testing::AllOf(testing::MatchesRegex(R"(Meshes/Test[0-9]+\.json:2: .*)"),
+                                                 HasSubstr("than the 1000000 triangles"))))
+                << part;
+    }
+}
+
 // Baking it again in each frame that draws it would cost as much and fail as well. Here the bake runs out of memory:
 // the child process may take little more address space than it holds.
 TEST_F(MeshTest, ALevelThatCannotBeBakedFailsOnceAndIsEmptyFromThenOn) {

@@ -15,6 +15,9 @@ constexpr float kSmallestPiece = 1.5f;
 constexpr float kSmallestSharpPiece = 5;
 /// Finer levels show few copies at once, and searching them for hidden triangles would take a frame or more.
 constexpr float kFinestCut = 128;
+/// A cut tests each point of a piece against each face of a solid, and many overlapping pieces would take minutes. Past
+/// this many tests in one bake, the pieces left keep their hidden triangles, which cost less to draw than to find.
+constexpr double kMostCutTests = 2e8;
 
 /// One placed copy of a part's shape.
 struct Piece {
@@ -66,10 +69,13 @@ void Collect(const MeshPart& part, const Matrix4& outer, const Paint& outerPaint
     }
 }
 
-Surface VisibleSkin(const Piece& piece, const std::vector<Piece>& all, float pixelsPerUnit) {
+Surface VisibleSkin(const Piece& piece, const std::vector<Piece>& all, float pixelsPerUnit, double& cutTests) {
     Surface skin = piece.Skin;
     for (const Piece& other : all) {
-        if (pixelsPerUnit <= kFinestCut && other.IsConvex && &other != &piece && other.Box.Overlaps(piece.Box))
+        if (pixelsPerUnit > kFinestCut || !other.IsConvex || &other == &piece || !other.Box.Overlaps(piece.Box))
+            continue;
+        cutTests += static_cast<double>((skin.Points.size() + 1) * (other.Skin.Triangles.size() + 1));
+        if (cutTests <= kMostCutTests)
             skin.CutInside(other.Skin);
     }
     skin.Weld(glm::length(piece.Box.Extents) * pixelsPerUnit < kSmallestSharpPiece);
@@ -98,8 +104,9 @@ void AddPainted(const Surface& skin, const Piece& piece, MeshGeometry& geometry)
 void Bake(const MeshPart& root, float pixelsPerUnit, MeshGeometry& geometry) {
     std::vector<Piece> pieces;
     Collect(root, Matrix4(1), {}, pixelsPerUnit, pieces);
+    double cutTests = 0;
     for (const Piece& piece : pieces)
-        AddPainted(VisibleSkin(piece, pieces, pixelsPerUnit), piece, geometry);
+        AddPainted(VisibleSkin(piece, pieces, pixelsPerUnit, cutTests), piece, geometry);
     geometry.Vertices.shrink_to_fit();
     geometry.Indices.shrink_to_fit();
     geometry.Seal();

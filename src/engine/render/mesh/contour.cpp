@@ -62,6 +62,10 @@ bool IsEar(std::span<const Vector2> polygon, std::span<const int> remaining, std
     return Cross(b - a, c - b) > 0 && std::ranges::none_of(remaining, blocks);
 }
 
+int SegmentsOf(float perCircle, float angle) {
+    return std::max(1, static_cast<int>(std::ceil(perCircle * std::abs(angle) / (2 * kPi) - 0.25f)));
+}
+
 } // namespace
 
 bool Fineness::Shows(float length) const {
@@ -72,7 +76,11 @@ int Fineness::Segments(float radius, float angle) const {
     const float wanted = kPi * std::sqrt(std::abs(radius) * PixelsPerUnit / (2 * Tolerance));
     const float perCircle =
         FixedPerCircle > 0 ? static_cast<float>(FixedPerCircle) : std::clamp(wanted, kFewestSegments, kMostSegments);
-    return std::max(1, static_cast<int>(std::ceil(perCircle * std::abs(angle) / (2 * kPi) - 0.25f)));
+    return SegmentsOf(perCircle, angle);
+}
+
+int Fineness::MostSegments(float angle) const {
+    return SegmentsOf(FixedPerCircle > 0 ? static_cast<float>(FixedPerCircle) : kMostSegments, angle);
 }
 
 void AppendArc(Contour& contour, Vector2 center, float radius, float from, float to, Fineness fineness) {

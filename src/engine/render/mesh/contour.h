@@ -17,6 +17,8 @@ struct Fineness {
     bool Shows(float length) const;
     /// At least one. `angle` is in radians.
     int Segments(float radius, float angle) const;
+    /// The most that `Segments` gives for that angle at any radius and size on screen.
+    int MostSegments(float angle) const;
 };
 
 /// A sharp corner is two points in one place, with different normals.

@@ -1,6 +1,7 @@
 #include "engine/render/mesh/mesh_part.h"
 
 #include "engine/render/mesh/mesh.h"
+#include "engine/render/mesh/shapes.h"
 #include "engine/serialization/codecs.h"
 
 #include <fmt/format.h>
@@ -8,6 +9,19 @@
 #include <stdexcept>
 
 namespace Engine {
+namespace {
+
+/// Sums what `own` gives for each shape over every copy of the part and of what it holds.
+double Total(const MeshPart& part, double (*own)(const MeshPart&)) {
+    double held = own(part);
+    for (const MeshPart& inner : part.Parts)
+        held += Total(inner, own);
+    if (part.Inner)
+        held += Total(part.Inner->Root(), own);
+    return held * part.Repeat * (part.MirrorX ? 2 : 1);
+}
+
+} // namespace
 
 Paint Paint::Over(const Paint& outer) const {
     const auto either = [](const auto& own, const auto& inherited) { return own ? own : inherited; };
@@ -65,15 +79,19 @@ void MeshPart::OnAfterDeserialize() const {
     if (const double shapes = CountShapes(); shapes > kMostShapes)
         throw std::invalid_argument(fmt::format(
             "with its copies and all that it holds, a part makes at most {} shapes, not {}", kMostShapes, shapes));
+    if (const double triangles = CountTriangles(); triangles > kMostTriangles)
+        throw std::invalid_argument(
+            fmt::format("with its copies and all that it holds, a part may make up to {} triangles, more than the {} "
+                        "triangles that a mesh may have",
+                        triangles, kMostTriangles));
 }
 
 double MeshPart::CountShapes() const {
-    double held = Form == MeshShape::Group ? 0 : 1;
-    for (const MeshPart& part : Parts)
-        held += part.CountShapes();
-    if (Inner)
-        held += Inner->Root().CountShapes();
-    return held * Repeat * (MirrorX ? 2 : 1);
+    return Total(*this, [](const MeshPart& part) { return part.Form == MeshShape::Group ? 0.0 : 1.0; });
+}
+
+double MeshPart::CountTriangles() const {
+    return Total(*this, MostTriangles);
 }
 
 std::vector<Matrix4> MeshPart::Placements() const {

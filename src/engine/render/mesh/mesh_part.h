@@ -33,8 +33,10 @@ struct MeshPart {
     static constexpr int kMostCopies = 1000;
     static constexpr int kMostSides = 360;
     static constexpr std::size_t kMostPoints = 1000;
-    /// Of a part with all its copies and all that it holds.
+    /// Of a part with all its copies and all that it holds. The largest shipped mesh has some 35,000 triangles; this
+    /// many take about a second and 250 MB to bake.
     static constexpr double kMostShapes = 5000;
+    static constexpr double kMostTriangles = 1'000'000;
 
     MeshShape Form = MeshShape::Group;
     Vector3 Size{1};
@@ -69,6 +71,8 @@ struct MeshPart {
 
     /// How many shapes it bakes into, counting every copy of itself and of what it holds.
     double CountShapes() const;
+    /// The most triangles that it may bake into, with its copies and what it holds, found before any is made.
+    double CountTriangles() const;
 
     /// Along the shape's y axis.
     float Length() const { return To ? glm::distance(Position, *To) : Height; }

@@ -130,7 +130,61 @@ Surface BuildQuad(const MeshPart& part, Fineness fineness) {
     return surface;
 }
 
+/// Of the counts below, each at most what the builder above it makes: of points along a line, and of sides around.
+double ArcPoints(Fineness fineness, float angle) {
+    return fineness.MostSegments(angle) + 1;
+}
+double CornerPoints(Fineness fineness, float turn, bool rounded) {
+    return rounded ? std::max(2.0, ArcPoints(fineness, turn)) : 2;
+}
+double OpenLinePoints(Fineness fineness, double corners, bool rounded) {
+    return 2 + std::max(corners - 2, 0.0) * CornerPoints(fineness, kPi, rounded);
+}
+double ClosedLinePoints(Fineness fineness, double corners, float turn, bool rounded) {
+    return corners * CornerPoints(fineness, turn, rounded) + 1;
+}
+double RevolvedTriangles(const MeshPart& part, Fineness fineness, double profilePoints) {
+    const double sides = part.Sides > 0 ? part.Sides : (fineness.MostSegments(glm::radians(part.Arc)) + 1) / 2 * 2;
+    return 2 * sides * std::max(profilePoints - 1, 0.0);
+}
+double ExtrudedTriangles(Fineness fineness, double outlinePoints, bool bevelled, int caps) {
+    const double wallPoints = bevelled ? 2 * ArcPoints(fineness, kPi / 2) : 2;
+    return 2 * (outlinePoints - 1) * (wallPoints - 1) + caps * std::max(outlinePoints - 2, 0.0);
+}
+
 } // namespace
+
+double MostTriangles(const MeshPart& part) {
+    const Fineness fineness{.FixedPerCircle = part.Faceted ? part.Sides : 0};
+    const double corners = static_cast<double>(part.Points.size());
+    const bool rounded = part.Round > 0;
+    switch (part.Form) {
+    case MeshShape::Group:
+        return 0;
+    case MeshShape::Box:
+        return ExtrudedTriangles(fineness, ClosedLinePoints(fineness, 4, kPi / 2, rounded), rounded, 2);
+    case MeshShape::Quad:
+        return ExtrudedTriangles(fineness, ClosedLinePoints(fineness, 4, kPi / 2, rounded), false, 1);
+    case MeshShape::Sphere:
+        return RevolvedTriangles(part, fineness, ArcPoints(fineness, kPi));
+    case MeshShape::Capsule:
+        return RevolvedTriangles(part, fineness, 2 * ArcPoints(fineness, kPi));
+    case MeshShape::Cylinder:
+    case MeshShape::Cone:
+        return RevolvedTriangles(part, fineness, OpenLinePoints(fineness, 4, rounded));
+    case MeshShape::Torus: {
+        const MeshPart end{.Form = MeshShape::Sphere};
+        const double ends =
+            part.Arc < MeshPart::kFullTurn ? 2 * RevolvedTriangles(end, fineness, ArcPoints(fineness, kPi)) : 0;
+        return RevolvedTriangles(part, fineness, ArcPoints(fineness, 2 * kPi)) + ends;
+    }
+    case MeshShape::Lathe:
+        return RevolvedTriangles(part, fineness, OpenLinePoints(fineness, corners, rounded));
+    case MeshShape::Extrusion:
+        return ExtrudedTriangles(fineness, ClosedLinePoints(fineness, corners, kPi, rounded), part.Bevel > 0, 2);
+    }
+    return 0;
+}
 
 Surface BuildShape(const MeshPart& part, Fineness fineness) {
     switch (part.Form) {
