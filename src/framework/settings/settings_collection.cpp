@@ -46,6 +46,7 @@ void BaseSettingsCollection::Initialize(const std::string& parentName, const Set
     m_SettingContext = settingContext;
     m_Children.clear();
     m_ChildrenWithoutGuid.clear();
+    m_ChildErrors.clear();
     OnInitialize();
     CreateLocator(m_Children, settingContext);
     CreateSubChildCollection();
@@ -67,6 +68,7 @@ void BaseSettingsCollection::DeInitialize() {
             Assets::Unload(child.As<Object>());
         children->clear();
     }
+    m_ChildErrors.clear();
     m_SettingContext = {};
 }
 
@@ -95,15 +97,11 @@ Ref<ISettingObject> BaseSettingsCollection::GetSubChild(const Guid& guid) const 
     return found;
 }
 
-std::vector<std::string> BaseSettingsCollection::GetIdErrors(bool nested) const {
-    std::vector<std::string> errors;
-    for (const auto& child : m_ChildrenWithoutGuid) {
-        const auto setting = child.As<SettingObject>();
-        errors.push_back(setting ? setting->GetIdError() : child->GetName());
-    }
+std::vector<std::string> BaseSettingsCollection::GetChildErrors(bool nested) const {
+    std::vector<std::string> errors = m_ChildErrors;
     for (const auto& child : m_Children) {
         if (const auto below = child.As<BaseSettingsCollection>(); below && nested)
-            std::ranges::copy(below->GetIdErrors(nested), std::back_inserter(errors));
+            std::ranges::copy(below->GetChildErrors(nested), std::back_inserter(errors));
     }
     return errors;
 }
@@ -204,7 +202,16 @@ Ref<ISettingObject> BaseSettingsCollection::CreateCloneSetting(const std::string
 void BaseSettingsCollection::CreateSettingsCollection(const SettingType& type) {
     m_CanAddChild = true;
     for (const std::string& name : CreateLoaderNames(m_Keys, m_SettingContext.GroupId)) {
-        if (const auto child = LoadSetting(name, m_Path, type); child && child->GetGuid().IsEmpty()) {
+        Ref<ISettingObject> child;
+        try {
+            child = LoadSetting(name, m_Path, type);
+        } catch (const std::exception& error) {
+            // A child that cannot be read is missing, for a reason that what needs it is told.
+            LogError("{}", m_ChildErrors.emplace_back(error.what()));
+        }
+        if (child && child->GetGuid().IsEmpty()) {
+            const auto setting = child.As<SettingObject>();
+            m_ChildErrors.push_back(setting ? setting->GetIdError() : child->GetName());
             m_ChildrenWithoutGuid.push_back(child);
             InitSettingsChild(*child, m_Path, m_SettingContext);
         } else if (child) {

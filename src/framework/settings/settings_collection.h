@@ -42,8 +42,9 @@ public:
     /// Listed children whose ID did not decode. They are loaded and kept, but no GUID names them, so they are no
     /// children: nothing finds, counts or lists them.
     const SettingList& GetChildrenWithoutGuid() const { return m_ChildrenWithoutGuid; }
-    /// Why the children without a GUID have none; with `nested`, also those of the collections below.
-    std::vector<std::string> GetIdErrors(bool nested) const;
+    /// Why listed files are no children, with the file and line: an ID that did not decode, or a file that could not
+    /// be read. With `nested`, also those of the collections below.
+    std::vector<std::string> GetChildErrors(bool nested) const;
     /// The folder of the files that "K" lists.
     const std::string& GetChildFolder() const { return m_Path; }
 
@@ -89,8 +90,9 @@ protected:
     virtual void OnAddSetting(const Engine::Ref<ISettingObject>&) {}
     virtual void OnRemoveSetting(const Engine::Ref<ISettingObject>&) {}
 
-    /// Loads every child that "K" lists. One that is missing is logged and left out, and so is one whose ID did not
-    /// decode, which is kept among the children without a GUID.
+    /// Loads every child that "K" lists. One that is missing or cannot be read is logged and left out, and so is one
+    /// whose ID did not decode, which is kept among the children without a GUID. What needs a child that is left out
+    /// learns why from `GetChildErrors`.
     void CreateSettingsCollection(const SettingType& type);
     /// Loads and initialises one named child. Throws if it is missing.
     template <class T>
@@ -107,6 +109,7 @@ private:
     std::vector<SettingKey> m_Keys;
     SettingList m_Children;
     SettingList m_ChildrenWithoutGuid;
+    std::vector<std::string> m_ChildErrors;
     std::optional<SettingIndex> m_SubChildren;
     bool m_CanAddChild = false;
     std::string m_Path;

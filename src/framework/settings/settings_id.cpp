@@ -78,10 +78,10 @@ const Ref<ISettingObject>& SettingsIDBase::ResolveRequired() const {
     const std::string missing =
         fmt::format("The game needs the {} {} of {}, which is missing", kind, GetID().ToString(),
                     collection ? collection.GetObject()->Name() : "(not loaded)");
-    // The setting meant is most likely one whose ID is broken.
+    // The setting meant is most likely in a listed file that could not be read, or one whose ID is broken.
     const auto below = collection.As<BaseSettingsCollection>();
     const std::vector<std::string> errors =
-        below ? below->GetIdErrors(UseNestedCollections()) : std::vector<std::string>();
+        below ? below->GetChildErrors(UseNestedCollections()) : std::vector<std::string>();
     if (!errors.empty())
         throw AssetError(fmt::format("{}: {}", missing, fmt::join(errors, "; ")));
     if (below)

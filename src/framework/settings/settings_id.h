@@ -68,8 +68,9 @@ public:
     /// False for an empty ID, and for a missing setting, which is logged at every call. For content that the game
     /// can do without, which it leaves out when this is false.
     Engine::Ref<TSetting> GetSettings() const { return Resolve().template As<TSetting>(); }
-    /// For content that the game cannot do without: throws an AssetError, which names the settings whose ID is
-    /// broken, for an empty ID and for a missing setting. On the main road that ends the launch.
+    /// For content that the game cannot do without: throws an AssetError for an empty ID and for a missing setting,
+    /// which names the files of the collection that could not be read and the settings whose ID is broken, with
+    /// file and line. On the main road that ends the launch.
     Engine::Ref<TSetting> Require() const { return ResolveRequired().template As<TSetting>(); }
 
     bool operator==(const SettingsID& other) const { return GetID() == other.GetID(); }

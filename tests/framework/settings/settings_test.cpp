@@ -189,6 +189,41 @@ TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedWithItsPlaceAndItsAssetIsKep
     }
 }
 
+TEST_F(SettingsTree, AListedFileThatCannotBeReadIsLeftOutAndWhatNeedsItLearnsWhy) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"type": "Animal", "ID": ")" + IdText("Dog"), "Settings/Top/Dog.json:1: "},
+        {R"({"type": "Animal",)"
+         "\n"
+         R"("ID": 22})",
+         "Settings/Top/Dog.json:2: \"ID\": "},
+        {R"({"type": "Animal", "ID": ")" + IdText("Dog") + R"(", "Tail": 1})", "Settings/Top/Dog.json:1: "},
+    };
+    for (const auto& [text, place] : cases) {
+        AddAsset("Settings/Top/Dog", text);
+        BaseSettingsManager::LoadSetting(0);
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(StartsWith(place), "Settings file Dog Type Zoo.Animal is missing in collection "
+                                                   "Settings/Top !"))
+            << text;
+        EXPECT_THAT(BaseSettingsManager::Get<Pen>()->GetChildKeys(), ElementsAre(GuidNamed("Cat")));
+        EXPECT_THAT(
+            [] { (void)AnimalID(GuidNamed("Dog")).Require(); },
+            ThrowsMessage<AssetError>(StartsWith(fmt::format(
+                "The game needs the Animal {} of Top, which is missing: {}", GuidNamed("Dog").ToString(), place))));
+        TakeErrors();
+        BaseSettingsManager::Unload();
+    }
+
+    // Below an index, the file may hold a whole collection.
+    AddPark("true", "Eel");
+    AddAsset("Settings/Top/Pond", R"({"type": "Pen", "ID": ")" + IdText("Pond") + R"(", "K": "Eel"})");
+    BaseSettingsManager::LoadSetting(0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Settings/Top/Pond.json:1: \"K\": "), EndsWith("Settings/Top !")));
+    EXPECT_THAT([] { (void)NestedAnimalID(GuidNamed("Eel")).Require(); },
+                ThrowsMessage<AssetError>(HasSubstr("of Top, which is missing: Settings/Top/Pond.json:1: \"K\": ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing SettingsID")));
+}
+
 TEST_F(SettingsTree, AMissingRootIsMadeFromTheOneImplementation) {
     AddSettings("SettingsManager", "Animal", "NoRoot");
     EXPECT_EQ(BaseSettingsManager::LoadSetting(0)->GetChildCount(), 1);

@@ -4,8 +4,10 @@
 #include "game/gui/shop/shop_product_widget.h"
 #include "support/play_test.h"
 
+#include <ostream>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Engine;
@@ -16,6 +18,11 @@ namespace {
 /// The GUID of a short ID, as the log writes it.
 std::string GuidOf(const char* shortId) {
     return Quenwick::Settings::ShortGuid::Decode(shortId).ToString();
+}
+
+/// The last part of an asset's path, which names a test of it.
+std::string FileNameOf(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
 }
 
 /// Cuts the ID of a settings asset short, as a careless edit would. Call it between `Game()` and the first step.
@@ -72,10 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  ", which is missing"},
            OptionalAsset{"Settings/LevelThemes/Beach", "GeneralSettings leaves out the skin " +
                                                            GuidOf("Character-Pirate-----A") + ", which is missing"}),
-    [](const auto& info) {
-        const std::string path = info.param.Path;
-        return path.substr(path.rfind('/') + 1);
-    });
+    [](const auto& info) { return FileNameOf(info.param.Path); });
 
 using AShopProductWithABrokenId = Testing::PlayTest;
 
@@ -124,10 +128,7 @@ TEST_P(AWornCharacter, ThatCannotBePlayedGivesWayToTheStartingOneAndStaysInTheSa
 
 INSTANTIATE_TEST_SUITE_P(Whose, AWornCharacter,
                          Values("Settings/PlayerCharacters/Surfer", "Settings/LevelThemes/Beach"),
-                         [](const auto& info) {
-                             const std::string path = info.param;
-                             return path.substr(path.rfind('/') + 1);
-                         });
+                         [](const auto& info) { return FileNameOf(info.param); });
 
 struct NeededAsset {
     const char* Path;       ///< Below assets/, without the extension.
@@ -136,7 +137,20 @@ struct NeededAsset {
     const char* Collection; ///< Where it is looked up.
 };
 
-class ANeededBrokenId : public Testing::PlayTest, public WithParamInterface<NeededAsset> {};
+/// For a launch that has ended.
+class AnEndedLaunch : public Testing::PlayTest {
+protected:
+    /// Ends the game, which is to leave the save as it was before the launch.
+    void QuitAndExpectTheSave(const std::string& before) {
+        Game().TakeErrors();
+        Quit();
+        // A launch counts itself, whatever becomes of it.
+        const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
+        EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(before, launches, "$1"));
+    }
+};
+
+class ANeededBrokenId : public AnEndedLaunch, public WithParamInterface<NeededAsset> {};
 
 // What the game cannot do without ends the launch within a few seconds, with a message that names the asset, and
 // leaves the save as it was.
@@ -156,11 +170,7 @@ TEST_P(ANeededBrokenId, EndsTheLaunchWithAMessageThatNamesItAndLeavesTheSave) {
         AllOf(StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}:", GetParam().Kind,
                                      GuidOf(GetParam().Id), GetParam().Collection, file)),
               EndsWith(fmt::format(R"("ID": The ID "{:.11}" has 11 characters instead of 22)", GetParam().Id))));
-    Game().TakeErrors();
-    Quit();
-    // A launch counts itself, whatever becomes of it.
-    const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
-    EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(save, launches, "$1"));
+    QuitAndExpectTheSave(save);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,9 +184,78 @@ INSTANTIATE_TEST_SUITE_P(
            NeededAsset{"Settings/Levels/Bonus", "LevelSettings", "Level-Bonus----------A", "Levels"},
            NeededAsset{"Settings/PlayerCharacters/Kid", "PlayerCharacterSettings", "Character-Kid--------A",
                        "PlayerCharacters"}),
-    [](const auto& info) {
-        const std::string path = info.param.Path;
-        return path.substr(path.rfind('/') + 1);
-    });
+    [](const auto& info) { return FileNameOf(info.param.Path); });
+
+/// A settings file of a collection that cannot be read, and what is needed of it.
+struct UnreadableFile {
+    const char* Path; ///< Below assets/, without the extension.
+    const char* From; ///< What a careless edit changes,
+    const char* To;   ///< and into what.
+    int Line;         ///< Where the file is then wrong.
+    /// What the game needs of it, if anything: the class of its settings, its ID and where it is looked up.
+    const char* Kind = nullptr;
+    const char* Id = nullptr;
+    const char* Collection = nullptr;
+};
+
+void PrintTo(const UnreadableFile& damage, std::ostream* out) {
+    *out << damage.Path;
+}
+
+class AnUnreadableFile : public AnEndedLaunch, public WithParamInterface<UnreadableFile> {};
+
+// A listed file that cannot be read is left out of its collection like a missing one, with its own error first. The
+// game plays on without it, unless it needs it: then the launch ends with a message that names the file and line.
+TEST_P(AnUnreadableFile, IsLeftOutAndEndsTheLaunchOnlyWhereTheGameNeedsIt) {
+    const UnreadableFile& damage = GetParam();
+    const std::string file = std::string(damage.Path) + ".json";
+    const std::string folder = file.substr(0, file.rfind('/'));
+    const std::string name = file.substr(folder.size() + 1, file.size() - folder.size() - 6);
+    const std::string place = fmt::format("{}:{}: ", file, damage.Line);
+    Play("wait:MainMenuScreen");
+    Quit();
+    const std::string save = SaveFile();
+
+    Game();
+    std::string text = AssetFiles::Read(file);
+    const auto at = text.find(damage.From);
+    ASSERT_NE(at, std::string::npos) << file << " has no " << damage.From;
+    AssetFiles::AddText(file, text.replace(at, std::string_view(damage.From).size(), damage.To));
+    if (!damage.Kind) {
+        Play(kGameGoesOn);
+        std::vector<std::string> errors = Game().TakeErrors();
+        ASSERT_THAT(errors, SizeIs(Ge(2U)));
+        EXPECT_THAT(std::vector(errors.begin(), errors.begin() + 2),
+                    ElementsAre(StartsWith(place), AllOf(StartsWith("Settings file " + name + " Type "),
+                                                         EndsWith(" is missing in collection " + folder + " !"))));
+        EXPECT_THAT(std::vector(errors.begin() + 2, errors.end()),
+                    Each(AnyOf(StartsWith("Missing settings child: id:"), StartsWith("Missing SettingsID "),
+                               HasSubstr(" leaves out "))));
+        Play("back:menu");
+        return;
+    }
+
+    EXPECT_THAT([&] { Game().RunUntil([] { return false; }, "the launch to end", 5); },
+                ThrowsMessage<Playtest::StepFailure>(StartsWith("the launch has ended: ")));
+    ASSERT_TRUE(LaunchFailure());
+    EXPECT_THAT(*LaunchFailure(), StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}",
+                                                         damage.Kind, GuidOf(damage.Id), damage.Collection, place)));
+    QuitAndExpectTheSave(save);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, AnUnreadableFile,
+    Values(UnreadableFile{"Settings/Levels/Endless09", R"("Enemy-Suit-----------A")", R"("Enemy-Suit")", 8},
+           UnreadableFile{"Settings/Quests/DailyQuests/Hello", R"("ExampleReward": 10,)", R"("ExampleReward": 10)", 5},
+           UnreadableFile{"Settings/Enemies/Bruiser", R"("CoinsForSlap": 3)", R"("CoinsForSlap": "three")", 3},
+           UnreadableFile{"Settings/PlayerCharacters/Surfer", R"("Theme-Beach----------A")", R"("Theme-Beach")", 7},
+           UnreadableFile{"Settings/Shop/InAppProducts/GemBag", R"("Payout": [)", R"("Payout": [[)", 5},
+           UnreadableFile{"Settings/Scenes/Init", R"("SceneName": "Init")", R"("SceneName": Init)", 4, "SceneSetting",
+                          "Scene-Init-----------A", "Scenes"},
+           UnreadableFile{"Settings/Levels/Opening01", R"("Enemy-Punk-----------A")", R"("Enemy-Punk")", 7,
+                          "LevelSettings", "Level-Opening-01-----A", "Levels"},
+           UnreadableFile{"Settings/PlayerCharacters/Kid", R"("Name": "Kid")", R"("Name": 7)", 4,
+                          "PlayerCharacterSettings", "Character-Kid--------A", "PlayerCharacters"}),
+    [](const auto& info) { return FileNameOf(info.param.Path); });
 
 } // namespace
