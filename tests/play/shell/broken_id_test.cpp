@@ -46,6 +46,10 @@ struct OptionalAsset {
     std::string LeftOut; ///< What the log says is left out for its sake, if anything names it.
 };
 
+void PrintTo(const OptionalAsset& asset, std::ostream* out) {
+    *out << asset.Path;
+}
+
 class AnOptionalBrokenId : public Testing::PlayTest, public WithParamInterface<OptionalAsset> {};
 
 // What can do without the asset leaves it out and says so; the run is played to its win.
@@ -136,6 +140,10 @@ struct NeededAsset {
     const char* Id;         ///< Its ID before it was cut short.
     const char* Collection; ///< Where it is looked up.
 };
+
+void PrintTo(const NeededAsset& asset, std::ostream* out) {
+    *out << asset.Path;
+}
 
 /// For a launch that has ended.
 class AnEndedLaunch : public Testing::PlayTest {
