@@ -152,9 +152,7 @@ protected:
     void QuitAndExpectTheSave(const std::string& before) {
         Game().TakeErrors();
         Quit();
-        // A launch counts itself, whatever becomes of it.
-        const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
-        EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(before, launches, "$1"));
+        EXPECT_EQ(SaveFile(), before);
     }
 };
 
