@@ -187,6 +187,10 @@ struct Damage {
     bool IsPipe; ///< Else a save whose quests are not JSON.
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.Name;
+}
+
 /// The game finds a damaged save that the disk will not let it keep aside.
 class UnkeptDamage : public StressTest, public WithParamInterface<Damage> {};
 
@@ -229,6 +233,10 @@ struct Oddity {
     const char* File;
     void (*Make)(const fs::path& path);
 };
+
+void PrintTo(const Oddity& oddity, std::ostream* out) {
+    *out << oddity.Name;
+}
 
 /// The game finds something other than a file of its own in the place of one.
 class OddFile : public StressTest, public WithParamInterface<Oddity> {};

@@ -191,6 +191,10 @@ struct ComingBack {
     void (*Return)();
 };
 
+void PrintTo(const ComingBack& way, std::ostream* out) {
+    *out << way.Name;
+}
+
 class OwedSaveWhenThePlayerComesBack : public OwedSave, public WithParamInterface<ComingBack> {
 protected:
     void LeaveAndReturn() {
@@ -227,6 +231,10 @@ struct WayOut {
     std::string_view WhileFull; ///< Steps before there is room again.
     std::string_view Steps;     ///< Then these, and the launch ends.
 };
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.Name;
+}
 
 class OwedSaveOnTheWayOut : public OwedSave, public WithParamInterface<WayOut> {};
 

@@ -1,13 +1,11 @@
 #include "game/shell/game.h"
 
 #include "engine/core/enum_names.h"
-#include "engine/runtime/saturating.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/services/id_service.h"
 #include "framework/core/services/init_service.h"
 #include "game/data/cloud/firebase_init_service.h"
 #include "game/data/cloud/firebase_user_data_storage.h"
-#include "game/data/modules/common_user_data.h"
 #include "game/data/modules/shop_user_data.h"
 #include "game/data/settings/settings_manager.h"
 #include "game/data/sign_in/default_sign_in_service.h"
@@ -44,11 +42,6 @@ namespace {
 
 constexpr std::uint32_t kSettingsGroup = 0;
 
-void CountSession(DataModules::CommonUserData& data) {
-    data.SessionCounter = SaturatingAdd(data.SessionCounter, 1);
-    data.MarkAsDirty();
-}
-
 std::shared_ptr<Ads::AdsService> CreateAdsService() {
     const std::string offerwallType(EnumName(Ads::OfferwallType::TapJoy));
     Ads::OfferwallTable offerwalls{{offerwallType, std::make_shared<Ads::AdOfferwallTapJoy>(offerwallType)}};
@@ -81,7 +74,6 @@ Task<> Game::InitFlow() {
 
     const Ref<User> user = locator->Get<User>();
     co_await user->InitAsync();
-    CountSession(*user->Data()->CommonData);
     co_await locator->Get<Ads::AdsService>()->InitAsync(user->Data()->ShopUserData->IsPayer);
 
     co_await m_ServiceManager->Start();

@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "engine/assets/asset_files.h"
 #include "engine/core/globals.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -304,6 +305,34 @@ TEST_F(SkinsTest, ASkinWithoutATileIsStillSoldAndWorn) {
     EXPECT_THAT(SelectedTiles(), testing::IsEmpty());
     Buy();
     EXPECT_FALSE(Find<Button>("Buy")->IsActiveAndEnabled()) << "nothing is left to buy";
+}
+
+// The starting character stands in for a worn skin whose settings are gone. Its tile is the one selected, and a tap
+// on it changes nothing: the save goes on naming the skin that the player chose.
+TEST_F(SkinsTest, TheStartingSkinIsSelectedWhileItStandsInForOneWhoseSettingsAreGone) {
+    const auto surfer = Skin(1).CharacterID.GetID();
+    Common().AddCoins(Skin(1).Price);
+    Open();
+    Buy();
+    ASSERT_TRUE(Wears(1));
+    Quit();
+
+    Game();
+    AssetFiles::AddText("Settings/PlayerCharacters.json", R"({
+        "type": "PlayerCharacterSettingsCollection", "ID": "PlayerCharacters-----A",
+        "K": ["Kid", "Ninja", "Boxer", "Pirate", "Robot"]
+    })");
+    Play("wait:MainMenuScreen state:Ready");
+    EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("the starting character Kid plays")));
+    ASSERT_TRUE(Wears(0));
+    Open();
+    ASSERT_EQ(Tiles().at(0)->CharacterSettingsID(), Skin(0).CharacterID);
+    EXPECT_THAT(SelectedTiles(), ElementsAre(0));
+
+    Select(0);
+    EXPECT_THAT(SelectedTiles(), ElementsAre(0));
+    EXPECT_EQ(Common().CurrentCharacterID().GetID(), surfer);
+    Game().TakeErrors();
 }
 
 TEST_F(SkinsTest, TheScreenRecoversFromASkinThatCannotBeLoaded) {

@@ -1,9 +1,12 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/file.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
+#include "engine/ui/ui.h"
 #include "game/gameplay/level/level_director.h"
 #include "game/gameplay/level/target_platform.h"
 #include "game/gameplay/player/player_controller.h"
@@ -12,8 +15,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <tuple>
 
@@ -94,6 +99,33 @@ TEST_F(RunTest, LevelCanBeWonAtAnyFrameRate) {
 TEST_F(RunTest, HigherKickTierLandsFarther) {
     const float weak = WinAsNewPlayer(0).PlatformMultiplier;
     EXPECT_GT(WinAsNewPlayer(12).PlatformMultiplier, weak + 0.5f);
+}
+
+// Wherever the kick lands, the camera shows the winner's label between the top of the win screen and its meter.
+TEST_F(RunTest, TheWinLabelStandsClearOfTheWinScreenAtEveryLanding) {
+    for (const int kickTier : {0, 6, 12, 24}) {
+        WinAsNewPlayer(kickTier);
+        Play("seconds:1");
+        const Ref<TargetPlatform> platform = Game().Service<LevelDirector>()->WinPlatform();
+        Ref<TextMesh> label;
+        for (const Ref<TextMesh>& text : platform->GetComponentsInChildren<TextMesh>())
+            if (text->GetGameObject()->Name() == "WinLabel")
+                label = text;
+        ASSERT_TRUE(label && label->IsEnabled()) << kickTier;
+        EXPECT_EQ(label->Text(), fmt::format("x{:.1f}", platform->Multiplier())) << kickTier;
+
+        const Bounds bounds = label->WorldBounds();
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+        for (const float y : {bounds.Min().y, bounds.Max().y})
+            for (const float x : {bounds.Min().x, bounds.Max().x}) {
+                const float onScreen = Camera::Main()->WorldToScreenPoint({x, y, bounds.Center.z}).y;
+                bottom = std::min(bottom, onScreen);
+                top = std::max(top, onScreen);
+            }
+        EXPECT_GT(bottom, Ui::ScreenRect(*Find<RectTransform>("Meter")).Max().y) << label->Text();
+        EXPECT_LT(top, Ui::ScreenRect(*Find<RectTransform>("Prize")).Min().y) << label->Text();
+    }
 }
 
 TEST_F(RunTest, BoughtMultiplierTierRenumbersTheRowForTheVeryNextRun) {

@@ -181,6 +181,10 @@ struct Damage {
     const char* LeftOut; ///< How the log names what the quest lacks.
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.File;
+}
+
 class AStoredQuestWithoutItsSettings : public QuestsTest, public WithParamInterface<Damage> {
 protected:
     /// Cuts the ID short, as a careless edit would. Call it between `Game()` and the first step.

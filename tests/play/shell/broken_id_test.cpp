@@ -46,6 +46,10 @@ struct OptionalAsset {
     std::string LeftOut; ///< What the log says is left out for its sake, if anything names it.
 };
 
+void PrintTo(const OptionalAsset& asset, std::ostream* out) {
+    *out << asset.Path;
+}
+
 class AnOptionalBrokenId : public Testing::PlayTest, public WithParamInterface<OptionalAsset> {};
 
 // What can do without the asset leaves it out and says so; the run is played to its win.
@@ -137,6 +141,10 @@ struct NeededAsset {
     const char* Collection; ///< Where it is looked up.
 };
 
+void PrintTo(const NeededAsset& asset, std::ostream* out) {
+    *out << asset.Path;
+}
+
 /// For a launch that has ended.
 class AnEndedLaunch : public Testing::PlayTest {
 protected:
@@ -144,9 +152,7 @@ protected:
     void QuitAndExpectTheSave(const std::string& before) {
         Game().TakeErrors();
         Quit();
-        // A launch counts itself, whatever becomes of it.
-        const std::regex launches(R"re("Session(Counter|Count)":\d+)re");
-        EXPECT_EQ(std::regex_replace(SaveFile(), launches, "$1"), std::regex_replace(before, launches, "$1"));
+        EXPECT_EQ(SaveFile(), before);
     }
 };
 

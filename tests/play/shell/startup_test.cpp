@@ -36,7 +36,7 @@ TEST_F(StartUp, AFirstLaunchWritesTheSaveFileBeforeItLoadsAScene) {
     EXPECT_THAT(SaveFile(), MatchesRegex(sixLines));
     EXPECT_THAT(
         SaveFile(),
-        testing::StartsWith(R"(CommonData;1@{"RateUsDialogRated":0,"RateUsDialogShowCount":0,"SessionCounter":1,)"));
+        testing::StartsWith(R"(CommonData;1@{"RateUsDialogRated":0,"RateUsDialogShowCount":0,"SessionCounter":0,)"));
 }
 
 TEST_F(StartUp, TheLoadingBarFillsAndLeavesOnlyTheMainScene) {

@@ -146,7 +146,7 @@ void LevelDirector::ActivateWinPlatform() {
         if (platform != m_WinPlatform)
             platform->DarkBlink().Forget();
     }
-    m_WinPlatform->StartCelebration();
+    m_WinPlatform->StartCelebration(m_FinalGuy->RagdollRoot()->Position().z);
     m_Tween = Tweens::Move(m_FinalGuy->GetTransform(), Axis::Y, kWinLiftHeight, kWinLiftTime).SetEase(Ease::OutExpo);
 }
 

@@ -23,6 +23,8 @@ constexpr std::string_view kTint = "_Tint";
 constexpr float kRestHeight = -0.5f;
 constexpr float kWinHeight = 1;
 constexpr float kRiseTime = 0.5f;
+/// How far before the landing the win label stands.
+constexpr float kWinLabelLead = 1.5f;
 
 // Shares of the way to black.
 constexpr float kLoserBlink = 0.9f;
@@ -79,8 +81,10 @@ Task<> TargetPlatform::DarkBlink() {
     return TweenExtensions::WaitForCompleteTask(m_Sequence);
 }
 
-void TargetPlatform::StartCelebration() {
+void TargetPlatform::StartCelebration(float landingZ) {
     m_Renderer->SetSharedMaterial(m_WinMaterial);
+    const float z = landingZ - kWinLabelLead - GetTransform()->Position().z;
+    m_WinLabel->GetTransform()->SetLocalPosition({m_WinLabelPlace.x, m_WinLabelPlace.y, z});
     m_WinLabel->SetEnabled(true);
     m_Tween = Sequence(this)
                   .Append(Blink(kWhite, kWinnerBlink, kWinnerEnd))
@@ -100,6 +104,7 @@ void TargetPlatform::KillSequence() {
 void TargetPlatform::Awake() {
     m_OwnMaterial = m_BaseMaterial->Clone();
     m_Renderer->SetSharedMaterial(m_OwnMaterial);
+    m_WinLabelPlace = m_WinLabel->GetTransform()->LocalPosition();
 }
 
 Sequence TargetPlatform::Blink(const Color& from, float blinkDarkness, float endDarkness) {

@@ -35,7 +35,8 @@ public:
     void ResetPlatform();
     /// What a win does to every platform but the winner, and to the winner.
     Engine::Task<> DarkBlink();
-    void StartCelebration();
+    /// `landingZ` is the world z of the enemy who landed on it, whom the celebration camera follows.
+    void StartCelebration(float landingZ);
 
     void KillTween();
     void KillSequence();
@@ -53,8 +54,11 @@ private:
     Engine::Ref<Engine::Material> m_BaseMaterial;
     Engine::Ref<Engine::Material> m_WinMaterial;
     Engine::Ref<Engine::TextMesh> m_TextMesh;
-    /// Repeats the label on the side of the lifted winner, where the enemy cannot cover it.
+    /// Repeats the label in front of the lifted winner, where the enemy cannot cover it. It stands a fixed distance
+    /// before the landing, so that the camera, which follows the enemy, shows it at one height on the screen, above
+    /// the win screen's meter, wherever the enemy came down; the template sets its x and its height.
     Engine::Ref<Engine::TextMesh> m_WinLabel;
+    Engine::Vector3 m_WinLabelPlace;
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_Confetti;
 
     std::shared_ptr<Engine::Material> m_OwnMaterial;

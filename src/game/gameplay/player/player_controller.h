@@ -43,6 +43,7 @@ public:
 
     /// Replaces the model. If the new one cannot be loaded the task fails, and the present one stays.
     Engine::Task<> SetCharacter(Settings::PlayerCharacterSettingsID id);
+    const Settings::PlayerCharacterSettingsID& CharacterID() const { return m_PlayerCharacterID; }
     Engine::Ref<Settings::PlayerCharacterSettings> CharacterSettings() const {
         return m_PlayerCharacterID.GetSettings();
     }

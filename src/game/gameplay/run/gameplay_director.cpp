@@ -99,6 +99,10 @@ Settings::PlayerCharacterSettingsID GameplayDirector::PlayerCharacterID() const 
     return m_User->Data()->CommonData->CurrentCharacterID();
 }
 
+Settings::PlayerCharacterSettingsID GameplayDirector::WornCharacterID() const {
+    return m_PlayerController->CharacterID();
+}
+
 Task<> GameplayDirector::SetupLevel() {
     while (!m_LevelBuild.IsDone())
         co_await NextFrame();

@@ -63,6 +63,8 @@ public:
     const Settings::LevelSettingsID& BonusLevelSettingsID() const { return m_BonusLevelID; }
     const Settings::LevelThemeSettingsID& ThemeSettingsID() const { return m_CurrentThemeID; }
     Settings::PlayerCharacterSettingsID PlayerCharacterID() const;
+    /// The character in play: the user's current one, or the starting character while that one cannot be played.
+    Settings::PlayerCharacterSettingsID WornCharacterID() const;
 
     /// Whether a death may offer a continue at all; the tester menu switches it.
     bool ContinuePossible() const { return m_ContinuePossible; }

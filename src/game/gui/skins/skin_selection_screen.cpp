@@ -132,7 +132,7 @@ void SkinSelectionScreen::RefreshPage() {
         button->SetUnlocked(data->HasUnlockedCharacter(button->CharacterSettingsID()));
         button->SetActive(false);
     }
-    SetActiveWidget(FindButton(data->CurrentCharacterID()));
+    SetActiveWidget(FindButton(m_GameplayDirector->WornCharacterID()));
 }
 
 SkinSelectionScreen::SkinButton SkinSelectionScreen::FindButton(const PlayerCharacterSettingsID& id) const {
@@ -149,7 +149,7 @@ void SkinSelectionScreen::SetActiveWidget(const SkinButton& widget) {
 }
 
 void SkinSelectionScreen::OnCharacterSelected(const SkinButton& widget) {
-    if (!m_LoadingChar && m_GameplayDirector->PlayerCharacterID() != widget->CharacterSettingsID())
+    if (!m_LoadingChar && m_GameplayDirector->WornCharacterID() != widget->CharacterSettingsID())
         LoadCharacterTask(widget->CharacterSettingsID()).Forget();
 }
 

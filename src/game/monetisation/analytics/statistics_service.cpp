@@ -3,6 +3,7 @@
 #include "engine/math/math.h"
 #include "engine/runtime/saturating.h"
 #include "game/channel_id.h"
+#include "game/data/modules/common_user_data.h"
 #include "game/data/modules/statistic_data.h"
 #include "game/data/user/user.h"
 #include "game/monetisation/analytics/analytics_backend_service.h"
@@ -24,10 +25,18 @@ void StatisticsService::Initialize(Ref<IContext> context) {
 
 void StatisticsService::OnStart() {
     m_StatisticData = m_User->Data()->StatisticData;
-    m_StatisticData->SessionCount = SaturatingAdd(m_StatisticData->SessionCount, 1);
-    m_StatisticData->MarkAsDirty();
     m_StartTime = UtcSecsNow();
     m_Initialized = true;
+}
+
+void StatisticsService::CountSession() {
+    if (std::exchange(m_SessionCounted, true))
+        return;
+    m_StatisticData->SessionCount = SaturatingAdd(m_StatisticData->SessionCount, 1);
+    m_StatisticData->MarkAsDirty();
+    const auto common = m_User->Data()->CommonData;
+    common->SessionCounter = SaturatingAdd(common->SessionCounter, 1);
+    common->MarkAsDirty();
 }
 
 void StatisticsService::DeInitialize() {

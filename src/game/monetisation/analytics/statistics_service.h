@@ -22,6 +22,10 @@ class IStatisticsService : public Framework::Core::IInitializable<>,
                            public Framework::Core::IApplicationState {
 public:
     virtual void ForceUpdateSessionTime() = 0;
+    /// Counts this launch as a session, once, in the statistics and in the progress that the rate-us prompt reads. A
+    /// launch counts only once it has come through to its main menu, so that one that content ends leaves the save as
+    /// it was.
+    virtual void CountSession() = 0;
 };
 
 /// Counts launches and seconds of play in the player's data, and reports both as user properties whenever the time has
@@ -35,6 +39,7 @@ public:
     void ApplicationFocus(bool focus) override;
 
     void ForceUpdateSessionTime() override { UpdateSessionTime(); }
+    void CountSession() override;
 
 private:
     int UtcSecsNow() const;
@@ -48,6 +53,7 @@ private:
     /// The second up to which time has been accounted for.
     int m_StartTime = 0;
     bool m_Initialized = false;
+    bool m_SessionCounted = false;
 };
 
 } // namespace Orvalis::Game::Analytics

@@ -2,10 +2,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/serialization/codecs.h"
+#include "game/data/user/user.h"
 #include "game/gameplay/run/gameplay_director.h"
 #include "game/gameplay/tutorials/dummy_tutorial_data_repository.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/monetisation/analytics/analytics_events.h"
+#include "game/monetisation/analytics/statistics_service.h"
 #include "game/monetisation/notifications/mini_notification_service.h"
 #include "game/monetisation/offers/special_offer_manager.h"
 #include "game/monetisation/offers/special_offer_purchasing_module.h"
@@ -64,8 +66,13 @@ Task<> MainScene::StartScene() {
 }
 
 Task<> MainScene::LoadScreen() {
+    // The launch has come through once the menu is up. It is counted before, so that the menu's first report of the
+    // statistics has it, and saved only then, so that a launch that content ends leaves the save as it was.
+    const Ref<ILocator> locator = m_Context->Locator();
+    locator->Get<IStatisticsService>()->CountSession();
     const auto mainMenu = co_await m_GameScreenHolder->Show(Gui::MainMenuScreen::ID, /*addOnTop=*/true).WaitForShow();
     m_GameplayDirector->OnMainSceneLoaded(mainMenu);
+    locator->Get<Quenwick::User::User>()->SaveOrLog();
 }
 
 Task<> MainScene::Activate(std::shared_ptr<RuntimeDataDelivery> dataDelivery) {
