@@ -141,8 +141,8 @@ TEST_P(AWornCharacter, ThatCannotBePlayedGivesWayToTheStartingOneAndStaysInTheSa
     CutIdShort(std::string(GetParam()) + ".json");
     Play(kGameGoesOn);
     EXPECT_THAT(Game().TakeErrors(),
-                Contains(fmt::format("The current character {} cannot be played, so the starting character Kid plays",
-                                     surfer.GetID().ToString())));
+                Contains("The current character Character-Surfer-----A cannot be played, so the starting character Kid "
+                         "plays"));
     Play("back:menu");
     Quit();
     EXPECT_THAT(SaveFile(), HasSubstr(R"("m_CurrentCharacterID":{"I":"Character-Surfer-----A"})"));

@@ -75,7 +75,7 @@ GameplayDirector::StartingCharacter(const Settings::PlayerCharacterSettingsID& c
     // can play it again does.
     const auto& starting = SettingsManager::GeneralSettings()->StartingCharacterID;
     LogError("The current character {} cannot be played, so the starting character {} plays",
-             current.GetID().ToString(), starting.RequirePlayable()->GetName());
+             current.Text(), starting.RequirePlayable()->GetName());
     return starting;
 }
 
