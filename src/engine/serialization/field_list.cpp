@@ -53,12 +53,14 @@ bool Names(std::string_view text, std::string_view word) {
 }
 
 /// Where a failed check of a whole object is to be reported: at the member that the problem names, since the file
-/// that wrote it is the one to mend, and of several the one that the object's last file wrote; else at the object.
+/// that wrote that member is the one to mend; else at the object.
 std::string CheckedPlace(const Json& object, std::string_view problem) {
     const Json* named = nullptr;
     for (const Json& member : object.Members()) {
-        if (Names(problem, member.Key()) &&
-            (!named || (member.File() == object.File() && named->File() != object.File())))
+        if (!Names(problem, member.Key()))
+            continue;
+        // Of several, the one that the file which changed the object last wrote.
+        if (!named || (named->File() != object.File() && member.File() == object.File()))
             named = &member;
     }
     if (!named)
