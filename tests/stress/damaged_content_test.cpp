@@ -191,6 +191,11 @@ const ProgramDamage kProgramDamages[] = {
          copy.Change("Materials/Default/NoAlpha.json", "@Shaders/DynamicMaterial/Tint/Alpha", "@Shaders/Nope");
      },
      {R"(Materials/Default/NoAlpha.json:1: "shader": there is no asset Shaders/Nope)"}},
+    {"BuiltInMaterialUnreadable",
+     [](const AssetCopy& copy) {
+         copy.Change("Materials/Sky.json", R"("type")", R"("blend": {"source": "Nope"}, "type")");
+     },
+     {R"(Materials/Sky.json:1: "source": expected one of: Zero, One)"}},
     {"SharedMaterialMissing",
      [](const AssetCopy& copy) { copy.Remove("Materials/Tint/AlphaTint.json"); },
      {"Materials/Tint/AlphaTint"}},
