@@ -2,6 +2,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/core/launch_failure.h"
 #include "engine/runtime/file.h"
+#include "engine/serialization/json.h"
 #include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Testing;
@@ -22,6 +24,19 @@ namespace {
 
 /// The veteran's save: level 2, 109 coins.
 constexpr std::string_view kProgress = R"("m_Level":1,"m_Coins":109)";
+
+/// The file of the level that the veteran plays next, the second of the shipped `InitialLevelList`, below `assets`.
+std::string NextLevelFile(const fs::path& assets) {
+    const Json list = Json::Parse(File::Read(assets / "Settings/Levels.json").value()).At("InitialLevelList");
+    const Json& next = list.Elements().at(1);
+    const std::string id = next.IsString() ? next.AsString() : next.At("I").AsString();
+    for (const auto& entry : fs::directory_iterator(assets / "Settings/Levels")) {
+        if (Json::Parse(File::Read(entry.path()).value()).At("ID").AsString() == id)
+            return entry.path().lexically_relative(assets).string();
+    }
+    ADD_FAILURE() << "no file of Settings/Levels holds " << id;
+    return {};
+}
 
 /// A copy of the game's assets that links to every file, so that a damaged file replaces only its own link.
 class AssetCopy {
@@ -85,13 +100,13 @@ const Damage kDamages[] = {
     {"MeshThatIncludesItself",
      [](const AssetCopy& copy) { copy.Write("Meshes/Objects/Brick.json", R"({ "include": "Meshes/Objects/Brick" })"); },
      "wait:MainMenuScreen", "Meshes/Objects/Brick.json:1:"},
-    {"NextLevelMissing", [](const AssetCopy& copy) { copy.Remove("Settings/Levels/Opening02.json"); },
-     "wait:MainMenuScreen", "Settings/Levels"},
+    {"NextLevelMissing", [](const AssetCopy& copy) { copy.Remove(NextLevelFile(copy.Path())); }, "wait:MainMenuScreen",
+     "Settings/Levels"},
     {"CountdownOfNoLength",
      [](const AssetCopy& copy) {
          copy.Change("Templates/Widgets/Countdown.json", R"("m_Duration": 5)", R"("m_Duration": 0)");
      },
-     "wait:MainMenuScreen steer:badly", "Templates/Widgets/Countdown.json:4:"},
+     "wait:MainMenuScreen steer:badly", "Templates/Widgets/Countdown.json:5:"},
     {"PictureThatIsNoPicture", [](const AssetCopy& copy) { copy.Write("Sprites/Ui/Burst.svg", "<p>Burst</p>"); },
      "wait:MainMenuScreen tap:m_StartGamePointerListener state:Running", "Sprites/Ui/Burst.svg", true},
     {"SoundMissing", [](const AssetCopy& copy) { copy.Remove("Sounds/Interface/Click.ogg"); },
@@ -143,23 +158,106 @@ TEST_F(DamagedTheme, EndsTheLaunchWhenASkinOfItIsBoughtAndKeepsTheSkin) {
     EXPECT_THAT(SaveFile(), AllOf(HasSubstr(R"("m_Coins":0)"), HasSubstr("Character-Surfer-----A")));
 }
 
-/// The program itself, where the game stops in its main scene: its window closes, it exits with status 1 and names
-/// what is missing.
-TEST(DamagedContentProgram, EndsWithStatus1AndTheMessage) {
-    const AssetCopy assets([](const AssetCopy& copy) { copy.Remove("Settings/Levels/Opening02.json"); });
+struct ProgramDamage {
+    const char* Name;
+    std::function<void(const AssetCopy&)> Apply;
+    /// What the program says at its end: the file and line that hold the mistake, and the mistake as it was written.
+    std::vector<std::string> Says;
+    /// Whether it is played by a new player, who has no save yet, rather than by the veteran.
+    bool IsNewPlayer = false;
+};
+
+void PrintTo(const ProgramDamage& damage, std::ostream* out) {
+    *out << damage.Name;
+}
+
+const ProgramDamage kProgramDamages[] = {
+    {"NextLevelMissing",
+     [](const AssetCopy& copy) { copy.Remove(NextLevelFile(copy.Path())); },
+     {"The game needs the LevelSettings", "none of the files in Settings/Levels that its \"K\" lists holds it"}},
+    // The materials that the interface shares.
+    {"MaterialNumberTooLarge",
+     [](const AssetCopy& copy) {
+         copy.Change("Materials/Default/NoAlpha.json", R"("MySrcMode": 3)", R"("MySrcMode": 1e308)");
+     },
+     {R"(Materials/Default/NoAlpha.json:1: "MySrcMode": the number is too large)"}},
+    {"MaterialBlendFactorOutOfRange",
+     [](const AssetCopy& copy) {
+         copy.Change("Materials/Default/NoAlpha.json", R"("MySrcMode": 3)", R"("MySrcMode": 2.5)");
+     },
+     {R"(Materials/Default/NoAlpha.json:1: "MySrcMode" is a blend factor of the shader)"}},
+    {"MaterialOfNoShader",
+     [](const AssetCopy& copy) {
+         copy.Change("Materials/Default/NoAlpha.json", "@Shaders/DynamicMaterial/Tint/Alpha", "@Shaders/Nope");
+     },
+     {R"(Materials/Default/NoAlpha.json:1: "shader": there is no asset Shaders/Nope)"}},
+    {"BuiltInMaterialUnreadable",
+     [](const AssetCopy& copy) {
+         copy.Change("Materials/Sky.json", R"("type")", R"("blend": {"source": "Nope"}, "type")");
+     },
+     {R"(Materials/Sky.json:1: "source": expected one of: Zero, One)"}},
+    {"SharedMaterialMissing",
+     [](const AssetCopy& copy) { copy.Remove("Materials/Tint/AlphaTint.json"); },
+     {"Materials/Tint/AlphaTint"}},
+    // A component that one file includes and another changes is named where it was changed.
+    {"OverriddenParticleRate",
+     [](const AssetCopy& copy) { copy.Change("Templates/Enemies/FinalEnemy.json", R"("rate": 90)", R"("rate": -90)"); },
+     {R"(Templates/Enemies/FinalEnemy.json:33: "ParticleSystem": maxParticles, burst, rate and delay must not be )"
+      "negative"}},
+    // A reference to nothing, as it was written.
+    {"ThemeOfTheFirstSkinMistyped",
+     [](const AssetCopy& copy) {
+         copy.Change("Settings/PlayerCharacters/Kid.json", "Theme-Street---------A", "Theme-Nowhere--------A");
+     },
+     {"Settings/PlayerCharacters/Kid.json:7: The game needs the LevelThemeSettings Theme-Nowhere--------A of "
+      "LevelThemes, which is missing"}},
+    {"StartingCharacterMistyped",
+     [](const AssetCopy& copy) {
+         copy.Change("Settings/GeneralSettings.json", R"("StartingCharacterID": "Character-Kid--------A")",
+                     R"("StartingCharacterID": "Character-Nobody-----A")");
+     },
+     {"Settings/GeneralSettings.json:8: The game needs the PlayerCharacterSettings Character-Nobody-----A of "
+      "PlayerCharacters, which is missing"},
+     true},
+    {"FinalGuyMistyped",
+     [](const AssetCopy& copy) {
+         copy.Change("Settings/LevelThemes/Street.json", "Boss-Street----------A", "Boss-Nobody----------A");
+     },
+     {"Settings/LevelThemes/Street.json:5: The game needs the EnemySettings Boss-Nobody----------A of Enemies, "
+      "which is missing"}},
+    {"CharacterOfNoTemplate",
+     [](const AssetCopy& copy) {
+         copy.Change("Settings/PlayerCharacters/Kid.json", "@Templates/Characters/Players/Kid",
+                     "@Settings/PlayerCharacters/Surfer");
+     },
+     {R"(Settings/PlayerCharacters/Kid.json:6: "AnimationManagerPrefab": There is no template to take the )"
+      "component Gameplay.PlayerAnimationManager from: Settings/PlayerCharacters/Surfer"}},
+};
+
+class DamagedContentProgram : public TestWithParam<ProgramDamage> {};
+
+/// The program itself, beside a damaged copy of the assets: it stops, closes its window, exits with status 1 and
+/// says what is wrong and where, and the save stays as it was.
+TEST_P(DamagedContentProgram, EndsWithStatus1AndTheMessage) {
+    const AssetCopy assets(GetParam().Apply);
     const TemporaryFolder program;
     const TemporaryFolder data;
     fs::copy_file(PROGRAM_PATH, program.Path() / "anvilwork");
     fs::create_directory_symlink(assets.Path(), program.Path() / "assets");
     const fs::path save = data.Path() / "LocalStorage/SandboxUserDataModules.dat";
-    File::Replace(save, File::Read(FUZZ_SEEDS "/save/veteran").value());
+    if (!GetParam().IsNewPlayer)
+        File::Replace(save, File::Read(FUZZ_SEEDS "/save/veteran").value());
 
     const Ending ending = RunToItsEnd({program.Path() / "anvilwork", "--size", "200x360", "--data-dir", data.Path()},
                                       program.Path() / "errors");
     EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == 1) << ending.Status;
-    EXPECT_THAT(ending.Said, HasSubstr("The game needs the LevelSettings"));
-    EXPECT_THAT(ending.Said, HasSubstr("none of the files in Settings/Levels that its \"K\" lists holds it"));
-    EXPECT_THAT(File::Read(save).value(), HasSubstr(kProgress));
+    for (const std::string& said : GetParam().Says)
+        EXPECT_THAT(ending.Said, HasSubstr(said));
+    if (!GetParam().IsNewPlayer)
+        EXPECT_THAT(File::Read(save).value(), HasSubstr(kProgress));
 }
+
+INSTANTIATE_TEST_SUITE_P(Of, DamagedContentProgram, ValuesIn(kProgramDamages),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace

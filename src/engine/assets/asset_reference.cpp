@@ -37,6 +37,7 @@ std::shared_ptr<const LoadHandle> AssetReference::LoadAsync() {
 }
 
 void AssetReference::ReadKey(const Json& json) {
+    m_Place = json.Place();
     if (m_Need == AssetNeed::Required) {
         m_Key = Assets::ReadPath(json);
         return;

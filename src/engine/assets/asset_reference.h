@@ -35,6 +35,8 @@ public:
     virtual ~AssetReference() = default;
 
     const std::string& Key() const { return m_Key; }
+    /// Where the asset that names it did so, as the head of a message ("file:line: "key": "); empty if none did.
+    const std::string& Place() const { return m_Place; }
     /// Whether there is an asset of that path.
     bool IsKeyValid() const;
 
@@ -56,13 +58,17 @@ private:
 
     AssetNeed m_Need = AssetNeed::Required;
     std::string m_Key;
+    std::string m_Place;
     std::shared_ptr<const LoadHandle> m_Handle;
 };
 
 template <std::derived_from<AssetReference> T>
 struct Codec<T> {
     static void Read(T& value, const Json& json, const ReadContext&) { value.ReadKey(json); }
-    static void Copy(T& to, const T& from, const CopyMap&) { to.m_Key = from.m_Key; }
+    static void Copy(T& to, const T& from, const CopyMap&) {
+        to.m_Key = from.m_Key;
+        to.m_Place = from.m_Place;
+    }
 };
 
 } // namespace Engine

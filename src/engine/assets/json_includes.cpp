@@ -46,12 +46,15 @@ Json& FindOverridden(Json& root, const Json& override) {
     override.Fail("no object has this name");
 }
 
+/// An object that a patch changes takes the patch's place, so that a check of the whole object names the file that
+/// changed it last, where an author looks first.
 void Merge(Json& base, Json patch) {
     if (!base.IsObject() || !patch.IsObject()) {
         base.Replace(std::move(patch));
         return;
     }
 
+    base.SetLocation(patch);
     const Json overrides = patch.Take("overrides");
     for (Json& member : patch.Children()) {
         const std::string key = member.Key();

@@ -3,9 +3,11 @@
 #include "engine/core/type_name.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -37,6 +39,33 @@ bool ReadAt(std::string place, const Json& value, const ReadContext& context, co
 
 std::string EntryPlace(const Json& entry) {
     return "[\"" + entry.Key() + "\"]";
+}
+
+/// Whether `text` holds `word` as a whole word.
+bool Names(std::string_view text, std::string_view word) {
+    const auto isLetter = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const auto end = at + word.size();
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+/// Where a failed check of a whole object is to be reported: at the member that the problem names, since the file
+/// that wrote that member is the one to mend; else at the object.
+std::string CheckedPlace(const Json& object, std::string_view problem) {
+    const Json* named = nullptr;
+    for (const Json& member : object.Members()) {
+        if (!Names(problem, member.Key()))
+            continue;
+        // Of several, the one that the file which changed the object last wrote.
+        if (!named || (named->File() != object.File() && member.File() == object.File()))
+            named = &member;
+    }
+    if (!named)
+        return object.Place();
+    return named->Location() + (object.Key().empty() ? "" : "\"" + object.Key() + "\": ");
 }
 
 } // namespace
@@ -136,7 +165,9 @@ void CheckAt(const Json& json, const std::function<void()>& check) {
     } catch (const JsonError&) {
         throw;
     } catch (const std::exception& error) {
-        json.Fail(error.what());
+        if (!json.IsObject())
+            json.Fail(error.what());
+        throw JsonError(CheckedPlace(json, error.what()) + error.what());
     }
 }
 

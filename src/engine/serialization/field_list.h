@@ -174,7 +174,8 @@ private:
     std::vector<Field> m_Fields;
 };
 
-/// Calls `check`. An exception from it becomes a JsonError at the place of `json`, unless it names a place already.
+/// Calls `check`. An exception from it becomes a JsonError at the place of `json`, unless it names a place already. For
+/// a check of a whole object that names one of its members, the place is that member's file and line.
 void CheckAt(const Json& json, const std::function<void()>& check);
 
 } // namespace Engine

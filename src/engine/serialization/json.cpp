@@ -272,10 +272,18 @@ void Json::Replace(Json value) {
     *this = std::move(value);
 }
 
+void Json::SetLocation(const Json& from) {
+    m_File = from.m_File;
+    m_Line = from.m_Line;
+}
+
 std::string Json::Place() const {
-    const std::string place = m_File ? fmt::format("{}:{}: ", *m_File, m_Line) : "";
     const std::string key = m_Key.empty() ? "" : fmt::format("\"{}\": ", m_Key);
-    return place + key;
+    return Location() + key;
+}
+
+std::string Json::Location() const {
+    return m_File ? fmt::format("{}:{}: ", *m_File, m_Line) : "";
 }
 
 void Json::Fail(std::string_view problem) const {

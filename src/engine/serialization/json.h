@@ -79,11 +79,17 @@ public:
     Json& Append(Json value);
     /// Becomes `value`, under the present key.
     void Replace(Json value);
+    /// Takes the file and line of `from`, and keeps its key.
+    void SetLocation(const Json& from);
     /// The elements or members, for editing in place; none for a plain value.
     std::vector<Json>& Children() { return m_Children; }
 
     /// Where the value was read, as the head of a message: "file:line: "key": ", or less of it where it is not known.
     std::string Place() const;
+    /// The file that it was read from; empty where it is not known.
+    std::string_view File() const { return m_File ? std::string_view(*m_File) : std::string_view(); }
+    /// The file and line alone, as the head of a message: "file:line: ", or empty where they are not known.
+    std::string Location() const;
     /// Throws a JsonError that names this value's place.
     [[noreturn]] void Fail(std::string_view problem) const;
 

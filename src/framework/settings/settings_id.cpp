@@ -17,12 +17,20 @@ namespace Quenwick::Settings {
 
 void SettingsIDBase::SetGuid(const Guid& id) {
     m_Guid = id;
+    m_Location.clear();
+    m_Written.clear();
     m_CachedSetting = nullptr;
 }
 
 std::string SettingsIDBase::ToString() const {
     const Ref<ISettingObject>& setting = Resolve();
     return setting ? setting->GetName() : TypeName(GetSettingType().Type);
+}
+
+std::string SettingsIDBase::Text() const {
+    if (!m_Written.empty())
+        return m_Written;
+    return m_Guid ? ShortGuid::Encode(*m_Guid) : std::string();
 }
 
 void SettingsIDBase::Read(const Json& json, const ReadContext& context) {
@@ -38,6 +46,8 @@ void SettingsIDBase::Read(const Json& json, const ReadContext& context) {
 
     m_CachedSetting = nullptr;
     m_Guid.reset();
+    m_Location = context.IsStrict ? json.Location() : std::string();
+    m_Written = context.IsStrict ? text : std::string();
     if (!text.empty())
         CheckAt(json, [&] { m_Guid = ShortGuid::Decode(text); });
 }
@@ -70,14 +80,13 @@ const Ref<ISettingObject>& SettingsIDBase::Resolve() const {
 const Ref<ISettingObject>& SettingsIDBase::ResolveRequired() const {
     const std::string kind = TypeName(GetSettingType().Type);
     if (GetID().IsEmpty())
-        throw AssetError(fmt::format("The game needs a setting of the kind {}, and none is named", kind));
+        throw AssetError(fmt::format("{}The game needs a setting of the kind {}, and none is named", Location(), kind));
     if (const Ref<ISettingObject>& setting = Resolve())
         return setting;
 
     const Ref<ISettingsCollection> collection = GetCollection();
-    const std::string missing =
-        fmt::format("The game needs the {} {} of {}, which is missing", kind, GetID().ToString(),
-                    collection ? collection.GetObject()->Name() : "(not loaded)");
+    const std::string missing = fmt::format("{}The game needs the {} {} of {}, which is missing", Location(), kind,
+                                            Text(), collection ? collection.GetObject()->Name() : "(not loaded)");
     // The setting meant is most likely in a listed file that could not be read, or one whose ID is broken.
     const auto below = collection.As<BaseSettingsCollection>();
     const std::vector<std::string> errors =
@@ -91,7 +100,7 @@ const Ref<ISettingObject>& SettingsIDBase::ResolveRequired() const {
 }
 
 void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id) {
-    LogError("{} leaves out {} {}, which is missing", owner, what, id.GetID().ToString());
+    LogError("{}{} leaves out {} {}, which is missing", id.Location(), owner, what, id.Text());
 }
 
 FieldList SettingsIDBase::StoredFields(std::string& text) {

@@ -29,6 +29,11 @@ public:
 
     /// The setting's name, or else the name of its class.
     std::string ToString() const;
+    /// The ID as the asset that gave it wrote it ("Level-Opening-01-----A"), or else as an author would write it.
+    std::string Text() const;
+    /// Where the asset that gave it wrote it, as the head of a message ("Settings/Levels.json:9: "); empty for an ID
+    /// that no asset gave.
+    const std::string& Location() const { return m_Location; }
     std::size_t GetHashCode() const { return GetID().GetHashCode(); }
 
     void Read(const Engine::Json& json, const Engine::ReadContext& context);
@@ -56,6 +61,9 @@ private:
     Engine::FieldList StoredFields(std::string& text);
 
     std::optional<Engine::Guid> m_Guid;
+    /// Where an asset gave it, and how it wrote it; empty for an ID that no asset gave.
+    std::string m_Location;
+    std::string m_Written;
     mutable Engine::Ref<ISettingObject> m_CachedSetting;
 };
 

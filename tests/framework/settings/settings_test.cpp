@@ -181,7 +181,7 @@ TEST_F(SettingsTree, AnIdThatDoesNotDecodeIsReportedWithItsPlaceAndItsAssetIsKep
         // What cannot do without it learns why it is missing.
         EXPECT_THAT([] { (void)AnimalID(GuidNamed("Dog")).Require(); },
                     ThrowsMessage<AssetError>(fmt::format("The game needs the Animal {} of Top, which is missing: {}",
-                                                          GuidNamed("Dog").ToString(), decodingError)));
+                                                          IdText("Dog"), decodingError)));
         EXPECT_THAT(TakeErrors(), SizeIs(2));
         EXPECT_THAT([] { (void)AnimalID().Require(); },
                     ThrowsMessage<AssetError>("The game needs a setting of the kind Animal, and none is named"));
@@ -206,10 +206,9 @@ TEST_F(SettingsTree, AListedFileThatCannotBeReadIsLeftOutAndWhatNeedsItLearnsWhy
                                                    "Settings/Top !"))
             << text;
         EXPECT_THAT(BaseSettingsManager::Get<Pen>()->GetChildKeys(), ElementsAre(GuidNamed("Cat")));
-        EXPECT_THAT(
-            [] { (void)AnimalID(GuidNamed("Dog")).Require(); },
-            ThrowsMessage<AssetError>(StartsWith(fmt::format(
-                "The game needs the Animal {} of Top, which is missing: {}", GuidNamed("Dog").ToString(), place))));
+        EXPECT_THAT([] { (void)AnimalID(GuidNamed("Dog")).Require(); },
+                    ThrowsMessage<AssetError>(StartsWith(fmt::format(
+                        "The game needs the Animal {} of Top, which is missing: {}", IdText("Dog"), place))));
         TakeErrors();
         BaseSettingsManager::Unload();
     }

@@ -167,7 +167,7 @@ TEST_F(QuestFramework, AStoredQuestWhoseSettingsAreGoneIsLeftOutButKept) {
         EXPECT_THAT(TakeErrors(), AllOf(Contains(StartsWith("Missing SettingsID " + GuidNamed("Gone").ToString())),
                                         Contains(HasSubstr(" leaves out ")).Times(1),
                                         Contains(fmt::format("The quest list leaves out {} {}, which is missing",
-                                                             leftOut, GuidNamed("Gone").ToString()))));
+                                                             leftOut, IdText("Gone")))));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "outside/ads/local_ad_mediation.h"
 #include "support/play_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -181,15 +182,19 @@ protected:
 
     /// Copies of the shipped skins but the dearest, up to that many tiles, with the dearest moved after them: the last
     /// tile is the only one of its character.
-    static void AddSkins(std::size_t count) {
+    /// Makes the list `count` long from the shipped skins and copies of them, with the dearest last.
+    static void SetSkinCount(std::size_t count) {
         auto& skins = SettingsManager::GeneralSettings()->CharacterSkins;
-        const int shipped = static_cast<int>(skins.size());
-        for (int i = 0; skins.size() < count; ++i) {
-            CharacterSkinSetting copy = skins.at(i % (shipped - 1));
+        const std::vector<CharacterSkinSetting> others(skins.begin(), skins.end() - 1);
+        const CharacterSkinSetting dearest = skins.back();
+        skins.assign(others.begin(), others.begin() + std::min(others.size(), count - 1));
+        for (int i = 0; skins.size() < count - 1; ++i) {
+            CharacterSkinSetting copy = others.at(i % others.size());
             copy.Order = 100 + i;
             skins.push_back(copy);
         }
-        skins.at(shipped - 1).Order = 1000;
+        skins.push_back(dearest);
+        skins.back().Order = 1000;
     }
 };
 
@@ -237,8 +242,8 @@ TEST_F(SkinsTest, TilesBeyondTwoRowsScrollWithinTheSheetAndClearOfTheBuyButton) 
         Quit();
         std::filesystem::remove_all(Folder() / "LocalStorage");
         Restart();
-        AddSkins(count);
-        const CharacterSkinSetting last = Skin(5);
+        SetSkinCount(count);
+        const CharacterSkinSetting last = Skin(static_cast<int>(count) - 1);
         Common().AddCoins(last.Price);
         for (const CharacterSkinSetting& skin : SettingsManager::GeneralSettings()->CharacterSkins) {
             if (skin.CharacterID != last.CharacterID)
@@ -278,12 +283,12 @@ TEST_F(SkinsTest, TilesBeyondTwoRowsScrollWithinTheSheetAndClearOfTheBuyButton) 
         Play("tap:m_BuyButton seconds:0.1");
         EXPECT_TRUE(isWhole(tiles.back())) << "while its unlock plays";
         Play("seconds:1 state:Ready");
-        EXPECT_TRUE(Wears(5));
+        EXPECT_TRUE(Wears(static_cast<int>(count) - 1));
         EXPECT_THAT(SelectedTiles(), ElementsAre(count - 1));
         EXPECT_TRUE(isWhole(tiles.back()));
 
         Restart();
-        AddSkins(count);
+        SetSkinCount(count);
         Open();
         EXPECT_THAT(SelectedTiles(), ElementsAre(count - 1));
         EXPECT_TRUE(isWhole(Tiles().back())) << "at opening";

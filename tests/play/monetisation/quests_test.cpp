@@ -217,7 +217,7 @@ TEST_P(AStoredQuestWithoutItsSettings, IsLeftOutOfPlayUntilTheRepair) {
     const std::string guid = Quenwick::Settings::ShortGuid::Decode(GetParam().Id).ToString();
     EXPECT_THAT(Game().TakeErrors(), AllOf(Contains(StartsWith("Missing SettingsID " + guid)),
                                            Contains(fmt::format("The quest list leaves out {} {}, which is missing",
-                                                                GetParam().LeftOut, guid))
+                                                                GetParam().LeftOut, GetParam().Id))
                                                .Times(1)));
     ASSERT_THAT(Rows(), SizeIs(2));
     EXPECT_THAT(VisibleTexts(Rows().at(0)), ElementsAre("10", "Open your quests 3 times", "3 / 3", "Claim", "x2"));

@@ -15,11 +15,6 @@ using namespace testing;
 
 namespace {
 
-/// The GUID of a short ID, as the log writes it.
-std::string GuidOf(const char* shortId) {
-    return Quenwick::Settings::ShortGuid::Decode(shortId).ToString();
-}
-
 /// The last part of an asset's path, which names a test of it.
 std::string FileNameOf(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
@@ -29,6 +24,17 @@ std::string FileNameOf(std::string_view path) {
 void CutIdShort(const std::string& file) {
     AssetFiles::AddText(file, std::regex_replace(AssetFiles::Read(file), std::regex(R"re("ID": "([^"]{11})[^"]*")re"),
                                                  R"re("ID": "$1")re"));
+}
+
+/// Makes a level the first that a new player plays, as the head of `InitialLevelList`. Call it between `Game()` and the
+/// first step.
+void MakeFirstLevel(const std::string& id) {
+    const std::string file = "Settings/Levels.json";
+    const std::string quoted = '"' + id + '"';
+    std::string text = std::regex_replace(AssetFiles::Read(file), std::regex(quoted + R"re(\s*,\s*)re"), "");
+    text = std::regex_replace(text, std::regex(R"re(\s*,\s*)re" + quoted), "");
+    AssetFiles::AddText(file, std::regex_replace(text, std::regex(R"re("InitialLevelList": \[)re"),
+                                                 R"re("InitialLevelList": [)re" + quoted + ", "));
 }
 
 /// The asset's own report: the decoding error, with its place, and the Part's line.
@@ -75,15 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
     Of, AnOptionalBrokenId,
     Values(OptionalAsset{"Settings/Quests/DailyQuests/Hello", ""},
            OptionalAsset{"Settings/Enemies/Bruiser",
-                         "Bonus leaves out the enemy " + GuidOf("Enemy-Bruiser--------A") + ", which is missing"},
+                         "Settings/Levels/Bonus.json:9: Bonus leaves out the enemy Enemy-Bruiser--------A, which is "
+                         "missing"},
            OptionalAsset{"Settings/GameplayObjects/Booster",
-                         "Opening01 leaves out the object " + GuidOf("Object-Booster-------A") + ", which is missing"},
-           OptionalAsset{"Settings/PlayerCharacters/Surfer", "GeneralSettings leaves out the skin " +
-                                                                 GuidOf("Character-Surfer-----A") +
-                                                                 ", which is missing"},
-           OptionalAsset{"Settings/LevelThemes/Beach", "GeneralSettings leaves out the skin " +
-                                                           GuidOf("Character-Pirate-----A") + ", which is missing"}),
+                         "Settings/Levels/Opening01.json:10: Opening01 leaves out the object Object-Booster-------A, "
+                         "which is missing"},
+           OptionalAsset{"Settings/PlayerCharacters/Surfer",
+                         "Settings/GeneralSettings.json:11: GeneralSettings leaves out the skin "
+                         "Character-Surfer-----A, which is missing"},
+           OptionalAsset{"Settings/LevelThemes/Beach",
+                         "Settings/GeneralSettings.json:14: GeneralSettings leaves out the skin "
+                         "Character-Pirate-----A, which is missing"}),
     [](const auto& info) { return FileNameOf(info.param.Path); });
+
+using AMistypedSkin = Testing::PlayTest;
+
+// What can do without what a reference names leaves it out, and says where the reference was written and how.
+TEST_F(AMistypedSkin, IsLeftOutAndNamedAsItWasWrittenWhereItWasWritten) {
+    const std::string file = "Settings/GeneralSettings.json";
+    Game();
+    std::string text = AssetFiles::Read(file);
+    AssetFiles::AddText(file, std::regex_replace(text, std::regex("Character-Surfer-----A"), "Character-Nobody-----A"));
+    Play(kGameGoesOn);
+    EXPECT_THAT(Game().TakeErrors(), Contains("Settings/GeneralSettings.json:11: GeneralSettings leaves out the skin "
+                                              "Character-Nobody-----A, which is missing"));
+}
 
 using AShopProductWithABrokenId = Testing::PlayTest;
 
@@ -102,7 +124,8 @@ TEST_F(AShopProductWithABrokenId, LeavesOutItsTile) {
     EXPECT_THAT(
         std::vector(errors.begin() + 2, errors.end()),
         ElementsAre(StartsWith("Missing SettingsID "),
-                    "The shop leaves out the product " + GuidOf("Product-GemBag-------A") + ", which is missing"));
+                    "Templates/Screens/ShopScreen.json:28: The shop leaves out the product Product-GemBag-------A, "
+                    "which is missing"));
     Play("back:menu");
 }
 
@@ -122,8 +145,8 @@ TEST_P(AWornCharacter, ThatCannotBePlayedGivesWayToTheStartingOneAndStaysInTheSa
     CutIdShort(std::string(GetParam()) + ".json");
     Play(kGameGoesOn);
     EXPECT_THAT(Game().TakeErrors(),
-                Contains(fmt::format("The current character {} cannot be played, so the starting character Kid plays",
-                                     surfer.GetID().ToString())));
+                Contains("The current character Character-Surfer-----A cannot be played, so the starting character Kid "
+                         "plays"));
     Play("back:menu");
     Quit();
     EXPECT_THAT(SaveFile(), HasSubstr(R"("m_CurrentCharacterID":{"I":"Character-Surfer-----A"})"));
@@ -139,6 +162,7 @@ struct NeededAsset {
     const char* Kind;       ///< The class of its settings.
     const char* Id;         ///< Its ID before it was cut short.
     const char* Collection; ///< Where it is looked up.
+    bool IsFirstLevel = false;
 };
 
 void PrintTo(const NeededAsset& asset, std::ostream* out) {
@@ -167,14 +191,16 @@ TEST_P(ANeededBrokenId, EndsTheLaunchWithAMessageThatNamesItAndLeavesTheSave) {
     const std::string save = SaveFile();
 
     Game();
+    if (GetParam().IsFirstLevel)
+        MakeFirstLevel(GetParam().Id);
     CutIdShort(file);
     EXPECT_THAT([&] { Game().RunUntil([] { return false; }, "the launch to end", 5); },
                 ThrowsMessage<Playtest::StepFailure>(StartsWith("the launch has ended: ")));
     ASSERT_TRUE(LaunchFailure());
     EXPECT_THAT(
         *LaunchFailure(),
-        AllOf(StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}:", GetParam().Kind,
-                                     GuidOf(GetParam().Id), GetParam().Collection, file)),
+        AllOf(HasSubstr(fmt::format("The game needs the {} {} of {}, which is missing: {}:", GetParam().Kind,
+                                    GetParam().Id, GetParam().Collection, file)),
               EndsWith(fmt::format(R"("ID": The ID "{:.11}" has 11 characters instead of 22)", GetParam().Id))));
     QuitAndExpectTheSave(save);
 }
@@ -186,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
            NeededAsset{"Settings/Scenes/Main", "SceneSetting", "Scene-Main-----------A", "Scenes"},
            NeededAsset{"Settings/LevelThemes/Street", "LevelThemeSettings", "Theme-Street---------A", "LevelThemes"},
            NeededAsset{"Settings/Enemies/StreetBoss", "EnemySettings", "Boss-Street----------A", "Enemies"},
-           NeededAsset{"Settings/Levels/Opening01", "LevelSettings", "Level-Opening-01-----A", "Levels"},
+           NeededAsset{"Settings/Levels/Opening01", "LevelSettings", "Level-Opening-01-----A", "Levels", true},
            NeededAsset{"Settings/Levels/Bonus", "LevelSettings", "Level-Bonus----------A", "Levels"},
            NeededAsset{"Settings/PlayerCharacters/Kid", "PlayerCharacterSettings", "Character-Kid--------A",
                        "PlayerCharacters"}),
@@ -202,6 +228,7 @@ struct UnreadableFile {
     const char* Kind = nullptr;
     const char* Id = nullptr;
     const char* Collection = nullptr;
+    bool IsFirstLevel = false;
 };
 
 void PrintTo(const UnreadableFile& damage, std::ostream* out) {
@@ -223,6 +250,8 @@ TEST_P(AnUnreadableFile, IsLeftOutAndEndsTheLaunchOnlyWhereTheGameNeedsIt) {
     const std::string save = SaveFile();
 
     Game();
+    if (damage.IsFirstLevel)
+        MakeFirstLevel(damage.Id);
     std::string text = AssetFiles::Read(file);
     const auto at = text.find(damage.From);
     ASSERT_NE(at, std::string::npos) << file << " has no " << damage.From;
@@ -244,8 +273,8 @@ TEST_P(AnUnreadableFile, IsLeftOutAndEndsTheLaunchOnlyWhereTheGameNeedsIt) {
     EXPECT_THAT([&] { Game().RunUntil([] { return false; }, "the launch to end", 5); },
                 ThrowsMessage<Playtest::StepFailure>(StartsWith("the launch has ended: ")));
     ASSERT_TRUE(LaunchFailure());
-    EXPECT_THAT(*LaunchFailure(), StartsWith(fmt::format("The game needs the {} {} of {}, which is missing: {}",
-                                                         damage.Kind, GuidOf(damage.Id), damage.Collection, place)));
+    EXPECT_THAT(*LaunchFailure(), HasSubstr(fmt::format("The game needs the {} {} of {}, which is missing: {}",
+                                                        damage.Kind, damage.Id, damage.Collection, place)));
     QuitAndExpectTheSave(save);
 }
 
@@ -259,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
            UnreadableFile{"Settings/Scenes/Init", R"("SceneName": "Init")", R"("SceneName": Init)", 4, "SceneSetting",
                           "Scene-Init-----------A", "Scenes"},
            UnreadableFile{"Settings/Levels/Opening01", R"("Enemy-Punk-----------A")", R"("Enemy-Punk")", 7,
-                          "LevelSettings", "Level-Opening-01-----A", "Levels"},
+                          "LevelSettings", "Level-Opening-01-----A", "Levels", true},
            UnreadableFile{"Settings/PlayerCharacters/Kid", R"("Name": "Kid")", R"("Name": 7)", 4,
                           "PlayerCharacterSettings", "Character-Kid--------A", "PlayerCharacters"}),
     [](const auto& info) { return FileNameOf(info.param.Path); });

@@ -2,9 +2,16 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
+#include "engine/core/launch_failure.h"
+#include "engine/core/log.h"
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -24,8 +31,15 @@ Material::Material(Ref<Shader> shader) : m_Shader(std::move(shader)) {}
 
 const Ref<Material>& Material::BuiltIn(BuiltInMaterial which) {
     Ref<Material>& material = Global<BuiltInMaterials>().Loaded[which];
-    if (!material)
+    if (material)
+        return material;
+    try {
         material = Assets::Load<Material>(std::string("Materials/").append(EnumName(which)));
+    } catch (...) {
+        // Nothing could be drawn in its place.
+        EndLaunch(Describe(std::current_exception()));
+        throw;
+    }
     return material;
 }
 
@@ -35,6 +49,20 @@ void Material::Fields(FieldList& fields) {
     fields.Add("blend", m_Blend);
     fields.Add("stencil", m_Stencil);
     ShaderProperties::Fields(fields);
+}
+
+void Material::OnAfterDeserialize() {
+    if (m_Blend || !m_Shader)
+        return;
+    const auto last = static_cast<float>(BlendFactor::OneMinusSrcAlpha);
+    for (const Shader::BlendRule* rule : {&m_Shader->SourceBlend(), &m_Shader->DestinationBlend()}) {
+        if (rule->Property.empty())
+            continue;
+        const float factor = FloatOrDefault(rule->Property);
+        if (!(factor >= 0 && factor <= last && factor == std::round(factor)))
+            throw std::invalid_argument(fmt::format(
+                "\"{}\" is a blend factor of the shader: a whole number from 0 to {}", rule->Property, last));
+    }
 }
 
 std::shared_ptr<Material> Material::Clone() const {

@@ -42,9 +42,12 @@ class Material : public Object, public ShaderProperties {
 public:
     explicit Material(Ref<Shader> shader = {});
 
+    /// One that is missing or cannot be read ends the launch with its error, which is then thrown.
     static const Ref<Material>& BuiltIn(BuiltInMaterial which);
 
     void Fields(FieldList& fields) override;
+    /// Refuses a blend factor that the shader takes from a property which holds no factor's number.
+    void OnAfterDeserialize() override;
     std::shared_ptr<Material> Clone() const;
 
     const Ref<Shader>& GetShader() const { return m_Shader; }

@@ -23,6 +23,9 @@ struct PendingLoad {
     std::shared_ptr<const LoadHandle> Handle;
     std::weak_ptr<IAssetReference> Counter;
     bool StartedHere = false;
+    /// Where the reference was read, and what it names, for the messages.
+    std::string Place;
+    std::string Key;
 };
 
 PendingLoad StartOrJoin(AssetReference& reference, const std::string& invalidKeyError) {
@@ -34,6 +37,8 @@ PendingLoad StartOrJoin(AssetReference& reference, const std::string& invalidKey
     if (!reference.IsKeyValid())
         LogError(invalidKeyError);
 
+    load.Place = reference.Place();
+    load.Key = reference.Key();
     load.StartedHere = !reference.Handle();
     load.Handle = load.StartedHere ? reference.LoadAsync() : reference.Handle();
     return load;
@@ -57,7 +62,11 @@ Task<Ref<Component>> AwaitComponent(PendingLoad load, ReferenceType type) {
     const Ref<GameObject> root = asset.As<GameObject>();
     if (!root) {
         const std::string& why = load.Handle->Error;
-        throw std::runtime_error(why.empty() ? "There is no template to take the component " + name + " from" : why);
+        throw std::runtime_error(why.empty()
+                                     ? fmt::format("{}There is no template to take the component {} from: {} is "
+                                                   "another kind of asset",
+                                                   load.Place, name, load.Key)
+                                     : why);
     }
 
     const Ref<Component> component = Ref(root->Select(type.Accepts)).As<Component>();

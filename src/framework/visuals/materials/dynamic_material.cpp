@@ -83,65 +83,66 @@ void DynamicMaterial::Fields(FieldList& fields) {
 
 void DynamicMaterial::SetSaturation(float value, bool offset) {
     (offset ? m_OffsetSaturation : Saturation) = value;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetSaturation(Saturation + m_OffsetSaturation);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetSaturation(Saturation + m_OffsetSaturation);
 }
 
 void DynamicMaterial::SetHue(float value, bool offset) {
     (offset ? m_OffsetHue : Hue) = value;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetHue(Hue + m_OffsetHue);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetHue(Hue + m_OffsetHue);
 }
 
 void DynamicMaterial::SetBrightnessAddictive(float value, bool offset) {
     (offset ? m_OffsetBrightnessAddictive : BrightnessAddictive) = value;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetBrightnessAdd(BrightnessAddictive + m_OffsetBrightnessAddictive);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetBrightnessAdd(BrightnessAddictive + m_OffsetBrightnessAddictive);
 }
 
 void DynamicMaterial::SetBrightnessMultiply(float value, bool offset) {
     (offset ? m_OffsetBrightnessMultiply : BrightnessMultiply) = value;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetBrightnessMultiply(BrightnessMultiply + m_OffsetBrightnessMultiply);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetBrightnessMultiply(BrightnessMultiply + m_OffsetBrightnessMultiply);
 }
 
 void DynamicMaterial::SetContrast(float value, bool offset) {
     (offset ? m_OffsetContrast : Contrast) = value;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetContrast(Contrast + m_OffsetContrast);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetContrast(Contrast + m_OffsetContrast);
 }
 
 void DynamicMaterial::SetColor(const Engine::Color& color) {
     Color = color;
-    if (!m_Enabled)
+    MaterialCore::DynamicShaderCore* core = EnabledCore();
+    if (!core)
         return;
-    m_DynamicShaderCore->SetColor(Color);
+    core->SetColor(Color);
     ColorRenderer();
 }
 
 void DynamicMaterial::SetMaskGui(bool enabled) {
     MaskEnabled = enabled;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetMask(enabled);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetMask(enabled);
 }
 
 void DynamicMaterial::SetShiny(bool enabled) {
-    if (m_Enabled)
-        m_DynamicShaderCore->SetShiny(enabled);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetShiny(enabled);
 }
 
 void DynamicMaterial::SetBlendMode(BlendModeFast::BlendMode mode) {
     BlendMode = mode;
     FastBlendModes = true;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetBlendMode(mode);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetBlendMode(mode);
 }
 
 void DynamicMaterial::SetBlendMode(BlendModeFast::_BlendMode mode) {
     _BlendMode = mode;
     FastBlendModes = false;
-    if (m_Enabled)
-        m_DynamicShaderCore->SetBlendMode(mode);
+    if (MaterialCore::DynamicShaderCore* core = EnabledCore())
+        core->SetBlendMode(mode);
 }
 
 void DynamicMaterial::SetAllValues() {
@@ -251,9 +252,12 @@ Ref<Engine::Material> DynamicMaterial::GetMaterial() {
 
 void DynamicMaterial::OnUpdate() {
     if (!m_RendererWrapper) {
-        m_DynamicShaderCore = std::make_unique<MaterialCore::DynamicShaderCore>();
-        m_RendererWrapper = CreateRendererWrapper();
-        m_RendererWrapper->SetGameObject(GetGameObject());
+        // Both or neither: the shared materials that they start from may fail to load.
+        auto core = std::make_unique<MaterialCore::DynamicShaderCore>();
+        auto wrapper = CreateRendererWrapper();
+        wrapper->SetGameObject(GetGameObject());
+        m_DynamicShaderCore = std::move(core);
+        m_RendererWrapper = std::move(wrapper);
         SetAllValues();
     }
     CheckColorDiff();
@@ -307,6 +311,10 @@ void DynamicMaterial::ApplyColorCode(const std::string& code, std::span<const st
     ColorCode = m_LastColorCode = code;
     if (m_Enabled)
         SetAllValues();
+}
+
+MaterialCore::DynamicShaderCore* DynamicMaterial::EnabledCore() const {
+    return m_Enabled ? m_DynamicShaderCore.get() : nullptr;
 }
 
 void DynamicMaterial::ColorRenderer() {

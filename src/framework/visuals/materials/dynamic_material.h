@@ -91,6 +91,9 @@ private:
     /// Logs a warning and returns false for a code that does not read.
     bool TryColorCode(const std::string& code);
     void ApplyColorCode(const std::string& code, std::span<const std::string> parts);
+    /// The core while the component is enabled and has one; null while it is disabled, and when the shared materials
+    /// that the core starts from failed to load (which ends the launch).
+    MaterialCore::DynamicShaderCore* EnabledCore() const;
     /// Remembers the colour too, so that CheckColorDiff does not take it for a change from outside.
     void ColorRenderer();
     void KillColorTween();

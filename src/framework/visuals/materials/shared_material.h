@@ -9,8 +9,9 @@
 
 namespace Orvalis::Framework::Visuals::DynamicMaterial::Material::Core {
 
-/// The materials that all renderers share, and the shaders from which a renderer's own are made. One that is missing
-/// from the assets is empty.
+/// The materials that all renderers share, and the shaders from which a renderer's own are made. The interface cannot
+/// be drawn without them: one that is missing or cannot be read ends the launch with its error, which `Instance`
+/// then throws.
 class SharedMaterial {
 public:
     using MaterialRef = Engine::Ref<Engine::Material>;
@@ -41,25 +42,26 @@ public:
     MaterialRef MULTIPLY_TINT_MASK = Load("Materials/Tint/Mask/MultiplyMask");
     MaterialRef OVERLAY_TINT_MASK = Load("Materials/Tint/Mask/OverlayMask");
 
-    ShaderRef SHADER_NO_ALPHA_ADD_COLOR_OPERATION =
-        Engine::Shader::Find("DynamicMaterial/ColorOperation/NoAlphaAdditive");
-    ShaderRef SHADER_MUTIPLY_COLOR_OPERATION = Engine::Shader::Find("DynamicMaterial/ColorOperation/Multiply");
-    ShaderRef SHADER_OVERLAY_COLOR_OPERATION = Engine::Shader::Find("DynamicMaterial/ColorOperation/Overlay");
+    ShaderRef SHADER_NO_ALPHA_ADD_COLOR_OPERATION = FindShader("DynamicMaterial/ColorOperation/NoAlphaAdditive");
+    ShaderRef SHADER_MUTIPLY_COLOR_OPERATION = FindShader("DynamicMaterial/ColorOperation/Multiply");
+    ShaderRef SHADER_OVERLAY_COLOR_OPERATION = FindShader("DynamicMaterial/ColorOperation/Overlay");
     ShaderRef SHADER_NO_ALPHA_ADD_COLOR_OPERATION_MASK_SHINY =
-        Engine::Shader::Find("DynamicMaterial/ColorOperation/MaskShiny/NoAlphaAdditive");
+        FindShader("DynamicMaterial/ColorOperation/MaskShiny/NoAlphaAdditive");
     ShaderRef SHADER_MUTIPLY_COLOR_OPERATION_MASK_SHINY =
-        Engine::Shader::Find("DynamicMaterial/ColorOperation/MaskShiny/Multiply");
+        FindShader("DynamicMaterial/ColorOperation/MaskShiny/Multiply");
     ShaderRef SHADER_OVERLAY_COLOR_OPERATION_MASK_SHINY =
-        Engine::Shader::Find("DynamicMaterial/ColorOperation/MaskShiny/Overlay");
-    ShaderRef PHOTOSHOP_BLENDMODE = Engine::Shader::Find("DynamicMaterial/PhotoshopBlendModes");
+        FindShader("DynamicMaterial/ColorOperation/MaskShiny/Overlay");
+    ShaderRef PHOTOSHOP_BLENDMODE = FindShader("DynamicMaterial/PhotoshopBlendModes");
 
     std::shared_ptr<Engine::Material> MATERIAL_DEFAULT_SPRITE = MakeMaterial("Sprites/Default");
 
-    /// A new material from the shader of that name, for the caller to own.
+    /// A new material from the shader of that name, for the caller to own. A shader that is missing or cannot be read
+    /// ends the launch, as in `Instance`.
     static std::shared_ptr<Engine::Material> MakeMaterial(std::string_view shader);
 
 private:
     static MaterialRef Load(const std::string& path);
+    static ShaderRef FindShader(std::string_view name);
 };
 
 } // namespace Orvalis::Framework::Visuals::DynamicMaterial::Material::Core

@@ -74,8 +74,8 @@ GameplayDirector::StartingCharacter(const Settings::PlayerCharacterSettingsID& c
     // Every player owns the starting character. The save keeps naming the current one, so that a later launch that
     // can play it again does.
     const auto& starting = SettingsManager::GeneralSettings()->StartingCharacterID;
-    LogError("The current character {} cannot be played, so the starting character {} plays",
-             current.GetID().ToString(), starting.RequirePlayable()->GetName());
+    LogError("The current character {} cannot be played, so the starting character {} plays", current.Text(),
+             starting.RequirePlayable()->GetName());
     return starting;
 }
 
