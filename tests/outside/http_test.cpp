@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -62,6 +63,15 @@ void AddPages(httplib::Server& server) {
     });
 }
 
+/// Headers as fast as the connection takes them, without end.
+void FloodWithHeaders(int socket, const std::atomic<bool>& closing) {
+    Testing::RawLoopbackSite::ReadRequest(socket);
+    if (!Testing::RawLoopbackSite::Send(socket, "HTTP/1.1 200 OK\r\n"))
+        return;
+    while (!closing && Testing::RawLoopbackSite::Send(socket, "X-More: " + std::string(1000, 'a') + "\r\n")) {
+    }
+}
+
 class CurlHttp : public Testing::EngineTest {
 protected:
     /// The client's own time-out bounds this wait; the frames here take no real time. A request that outlasts it
@@ -107,9 +117,11 @@ TEST_F(CurlHttp, EndsEveryRequestWithinItsTimeWhateverTheServerDoes) {
     const Testing::RawLoopbackSite trickling(&Testing::RawLoopbackSite::Trickle);
     const Testing::RawLoopbackSite silent(&Testing::RawLoopbackSite::Silent);
     const Testing::RawLoopbackSite resetting(&Testing::RawLoopbackSite::Reset);
-    for (const std::string& url : {trickling.Url(), silent.Url(), resetting.Url(), m_Site.Url() + "/loop"})
+    const Testing::RawLoopbackSite flooding(&FloodWithHeaders);
+    for (const std::string& url :
+         {trickling.Url(), silent.Url(), resetting.Url(), flooding.Url(), m_Site.Url() + "/loop"})
         EXPECT_TRUE(Finish(m_Client->Get(url)).IsNetworkError()) << url;
-    for (const std::string& url : {silent.Url(), resetting.Url(), m_Site.Url() + "/loop"})
+    for (const std::string& url : {silent.Url(), resetting.Url(), flooding.Url(), m_Site.Url() + "/loop"})
         EXPECT_TRUE(Finish(m_Client->GetHeaders(url)).IsNetworkError()) << url;
 
     // Its headers are all that is read of the trickle.
