@@ -1,6 +1,7 @@
 #include "engine/application.h"
 #include "engine/assets/asset_files.h"
 #include "engine/core/launch_failure.h"
+#include "engine/core/task.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/file.h"
 #include "game/data/modules/quest_user_data.h"
@@ -93,6 +94,11 @@ const Damage kDamages[] = {
     {"MeshThatIncludesItself",
      [](const AssetCopy& copy) { copy.Write("Meshes/Objects/Brick.json", R"({ "include": "Meshes/Objects/Brick" })"); },
      "wait:MainMenuScreen", "Meshes/Objects/Brick.json:1:"},
+    {"ScreenThatIncludesItself",
+     [](const AssetCopy& copy) {
+         copy.Write("Templates/Screens/MainMenuScreen.json", R"({ "include": "Templates/Screens/MainMenuScreen" })");
+     },
+     "wait:MainMenuScreen", "Templates/Screens/MainMenuScreen.json:1:"},
     {"NextLevelMissing", [](const AssetCopy& copy) { copy.Remove("Settings/Levels/Opening02.json"); },
      "wait:MainMenuScreen", "Settings/Levels"},
     {"CountdownOfNoLength",
@@ -128,7 +134,8 @@ TEST_P(DamagedContent, GoesOnWithoutItOrEndsAtOnceNamingTheFileAndKeepsTheSave) 
     EXPECT_THAT([&] { Play(damage.Steps); }, ThrowsMessage<Playtest::StepFailure>(HasSubstr("the launch has ended: ")));
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_THAT(LaunchFailure(), Optional(HasSubstr(damage.Names)));
-    Game().TakeErrors();
+    // The flow that ends the launch reports the failure; nothing on the way reports it as lost.
+    EXPECT_THAT(Game().TakeErrors(), Not(Contains(HasSubstr(std::string(kUnobservedException)))));
     Quit();
     EXPECT_THAT(SaveFile(), HasSubstr(kProgress));
 }
