@@ -109,8 +109,8 @@ Task<> ServerTimeService::CheckConnectionsOverTime() {
 }
 
 Task<> ServerTimeService::CheckConnections() {
-    // A site has a head start: the next one is asked when it fails, or beside it once that is over. The first date to
-    // arrive is taken.
+    // A site has a head start: the next one is asked when it fails, or beside it once that is over. The round ends
+    // with the first frame in which a date has arrived, taking that of the earliest site among them.
     for (const std::string& url : m_ProbeUrls) {
         m_Requests.push_back(Installed<IHttpClient>().GetHeaders(url));
         const Wait headStart = DelayRealtime(kHeadStartSeconds);
