@@ -1,8 +1,11 @@
 #include "engine/application.h"
 #include "engine/assets/asset_files.h"
 #include "engine/core/launch_failure.h"
+#include "engine/core/task.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/file.h"
 #include "engine/serialization/json.h"
+#include "game/data/modules/quest_user_data.h"
 #include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
@@ -13,6 +16,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -56,6 +60,10 @@ public:
     const fs::path& Path() const { return m_Folder.Path(); }
 
     void Remove(const std::string& file) const { ASSERT_TRUE(fs::remove(Path() / file)) << file; }
+    void PutBack(const std::string& file) const {
+        fs::remove(Path() / file);
+        fs::create_symlink(fs::canonical(DefaultAssetFolder()) / file, Path() / file);
+    }
     void Write(const std::string& file, const std::string& text) const {
         Remove(file);
         File::Replace(Path() / file, text);
@@ -100,6 +108,11 @@ const Damage kDamages[] = {
     {"MeshThatIncludesItself",
      [](const AssetCopy& copy) { copy.Write("Meshes/Objects/Brick.json", R"({ "include": "Meshes/Objects/Brick" })"); },
      "wait:MainMenuScreen", "Meshes/Objects/Brick.json:1:"},
+    {"ScreenThatIncludesItself",
+     [](const AssetCopy& copy) {
+         copy.Write("Templates/Screens/MainMenuScreen.json", R"({ "include": "Templates/Screens/MainMenuScreen" })");
+     },
+     "wait:MainMenuScreen", "Templates/Screens/MainMenuScreen.json:1:"},
     {"NextLevelMissing", [](const AssetCopy& copy) { copy.Remove(NextLevelFile(copy.Path())); }, "wait:MainMenuScreen",
      "Settings/Levels"},
     {"CountdownOfNoLength",
@@ -135,7 +148,8 @@ TEST_P(DamagedContent, GoesOnWithoutItOrEndsAtOnceNamingTheFileAndKeepsTheSave) 
     EXPECT_THAT([&] { Play(damage.Steps); }, ThrowsMessage<Playtest::StepFailure>(HasSubstr("the launch has ended: ")));
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_THAT(LaunchFailure(), Optional(HasSubstr(damage.Names)));
-    Game().TakeErrors();
+    // The flow that ends the launch reports the failure; nothing on the way reports it as lost.
+    EXPECT_THAT(Game().TakeErrors(), Not(Contains(HasSubstr(std::string(kUnobservedException)))));
     Quit();
     EXPECT_THAT(SaveFile(), HasSubstr(kProgress));
 }
@@ -156,6 +170,45 @@ TEST_F(DamagedTheme, EndsTheLaunchWhenASkinOfItIsBoughtAndKeepsTheSkin) {
     Game().TakeErrors();
     Quit();
     EXPECT_THAT(SaveFile(), AllOf(HasSubstr(R"("m_Coins":0)"), HasSubstr("Character-Surfer-----A")));
+}
+
+class AQuestWithoutItsGoal : public StressTest {
+protected:
+    static constexpr const char* kGoal = "Settings/Quests/DailyQuests/Hello/Goals/OpenQuests.json";
+
+    AQuestWithoutItsGoal() {
+        m_Options.Launch.AssetFolder = m_Assets.Path();
+        m_Options.Launch.VirtualStart = DateTime(2024, 3, 12, 10);
+    }
+
+    /// The names of the daily quests, and whether each is done.
+    std::vector<std::pair<std::string, bool>> DailyQuests() {
+        std::vector<std::pair<std::string, bool>> quests;
+        for (const auto& quest : Data().QuestUserData->GetQuests(Quenwick::User::DataModules::QuestPeriod::Daily))
+            quests.emplace_back(quest->SettingsID().GetSettings()->GetName(), quest->IsDone());
+        return quests;
+    }
+
+    const AssetCopy m_Assets{[](const AssetCopy& copy) { copy.Remove(kGoal); }};
+};
+
+TEST_F(AQuestWithoutItsGoal, IsNotStoredAndJoinsTheDaysQuestsAtTheLaunchThatHasIt) {
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(Game().TakeErrors(), AllOf(Contains(HasSubstr("OpenQuests")),
+                                           Contains(StartsWith(R"(The Daily quests leave out "Hello" for now)"))));
+    EXPECT_THAT(DailyQuests(), AllOf(SizeIs(2), Not(Contains(Pair("Hello", _)))));
+    Quit();
+
+    m_Assets.PutBack(kGoal);
+    m_Options.Launch.VirtualStart = DateTime(2024, 3, 12, 18);
+    Play("wait:MainMenuScreen tap:m_QuestsButton wait:QuestsMenuScreen");
+    EXPECT_THAT(DailyQuests(), AllOf(SizeIs(3), Contains(Pair("Hello", true))));
+    Play("key:Escape wait:MainMenuScreen");
+    Quit();
+
+    // The next launch finds the list whole, and adds nothing.
+    Play("wait:MainMenuScreen");
+    EXPECT_THAT(DailyQuests(), AllOf(SizeIs(3), Contains(Pair("Hello", true))));
 }
 
 struct ProgramDamage {

@@ -18,15 +18,9 @@ namespace Outside {
 namespace {
 
 constexpr std::size_t kMaxBodySize = std::size_t{16} << 20;
+/// Those of all the answers of one request, redirects included.
+constexpr std::size_t kMaxHeadersSize = std::size_t{256} << 10;
 constexpr long kMaxRedirects = 10;
-
-std::size_t AppendToBody(const char* data, std::size_t, std::size_t size, void* destination) noexcept {
-    auto& body = *static_cast<std::string*>(destination);
-    if (body.size() + size > kMaxBodySize)
-        return CURL_WRITEFUNC_ERROR;
-    body.append(data, size);
-    return size;
-}
 
 std::string ToLower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -79,20 +73,24 @@ private:
 /// One request. It lives in the frame of its coroutine, and so ends when that is cancelled.
 class CurlHttpClient::Transfer {
 public:
-    Transfer(Session& session, const std::string& url, long timeOutSeconds)
-        : m_Session(session), m_Handle(curl_easy_init()) {
+    Transfer(Session& session, const std::string& url, long timeOutSeconds, bool headersOnly)
+        : m_Session(session), m_Handle(curl_easy_init()), m_HeadersOnly(headersOnly) {
         curl_easy_setopt(m_Handle, CURLOPT_URL, url.c_str());
         curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(m_Handle, CURLOPT_USERAGENT, "Anvilwork");
         curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, timeOutSeconds);
+        // A server that trickles its answer passes any speed limit, so the whole request has one too.
+        curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT, timeOutSeconds);
         curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, timeOutSeconds);
         // Otherwise abandoning a request waits for its name lookup, and the window does not close until that ends.
         curl_easy_setopt(m_Handle, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, &CountHeader);
+        curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &AppendToBody);
-        curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, &m_Body);
+        curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
         m_Session.Add(m_Handle);
     }
     Transfer(const Transfer&) = delete;
@@ -109,7 +107,9 @@ public:
     }
 
     HttpResponse TakeResponse() {
-        if (m_Result != CURLE_OK)
+        // Without a body to read, the first byte of it is where the request stops, and the answer is complete.
+        const bool complete = m_Result == CURLE_OK || (m_Result == CURLE_WRITE_ERROR && m_BodyBegan && m_HeadersOnly);
+        if (!complete)
             return {.NetworkError = curl_easy_strerror(m_Result.value())};
 
         long status = 0;
@@ -123,8 +123,27 @@ public:
     }
 
 private:
+    /// The body of a redirect is skipped before it gets here, so what arrives is that of the last answer.
+    static std::size_t AppendToBody(const char* data, std::size_t, std::size_t size, void* self) noexcept {
+        auto& transfer = *static_cast<Transfer*>(self);
+        transfer.m_BodyBegan = true;
+        if (transfer.m_HeadersOnly || transfer.m_Body.size() + size > kMaxBodySize)
+            return CURL_WRITEFUNC_ERROR;
+        transfer.m_Body.append(data, size);
+        return size;
+    }
+
+    static std::size_t CountHeader(const char*, std::size_t, std::size_t size, void* self) noexcept {
+        auto& transfer = *static_cast<Transfer*>(self);
+        transfer.m_HeadersSize += size;
+        return transfer.m_HeadersSize > kMaxHeadersSize ? CURL_WRITEFUNC_ERROR : size;
+    }
+
     Session& m_Session;
     CURL* m_Handle;
+    bool m_HeadersOnly;
+    bool m_BodyBegan = false;
+    std::size_t m_HeadersSize = 0;
     std::string m_Body;
     std::optional<CURLcode> m_Result;
 };
@@ -135,7 +154,15 @@ CurlHttpClient::CurlHttpClient(int timeOutSeconds)
 CurlHttpClient::~CurlHttpClient() = default;
 
 Task<HttpResponse> CurlHttpClient::Get(std::string url) {
-    Transfer transfer(*m_Session, url, m_TimeOutSeconds);
+    return Request(std::move(url), /*headersOnly=*/false);
+}
+
+Task<HttpResponse> CurlHttpClient::GetHeaders(std::string url) {
+    return Request(std::move(url), /*headersOnly=*/true);
+}
+
+Task<HttpResponse> CurlHttpClient::Request(std::string url, bool headersOnly) {
+    Transfer transfer(*m_Session, url, m_TimeOutSeconds, headersOnly);
     co_await NextFrame();
     co_await WaitUntil([&] { return transfer.HasEnded(); });
     co_return transfer.TakeResponse();

@@ -27,6 +27,8 @@ public:
     /// Follows redirects and ends in a later frame. A failure is told by the response, never thrown.
     /// Cancelling the task abandons the request.
     virtual Engine::Task<HttpResponse> Get(std::string url) = 0;
+    /// The same, but it ends once the headers of the last answer are in: the body is never read, and stays empty.
+    virtual Engine::Task<HttpResponse> GetHeaders(std::string url) = 0;
 };
 
 } // namespace Outside

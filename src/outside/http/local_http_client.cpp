@@ -2,6 +2,8 @@
 
 #include "engine/runtime/date_time.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Outside {
@@ -15,6 +17,12 @@ Task<HttpResponse> LocalHttpClient::Get(std::string url) {
     co_return HttpResponse{.Status = 200,
                            .Headers = {{"date", DateTime::UtcNow().ToHttpDate()}},
                            .Body = "<!doctype html><title>Example Domain</title>"};
+}
+
+Task<HttpResponse> LocalHttpClient::GetHeaders(std::string url) {
+    HttpResponse response = co_await Get(std::move(url));
+    response.Body.clear();
+    co_return response;
 }
 
 int LocalHttpClient::RequestCount(const std::string& url) const {

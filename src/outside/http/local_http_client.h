@@ -13,9 +13,11 @@ namespace Outside {
 class LocalHttpClient final : public StandIn, public IHttpClient {
 public:
     Engine::Task<HttpResponse> Get(std::string url) override;
+    Engine::Task<HttpResponse> GetHeaders(std::string url) override;
 
     /// From now on that address gets exactly this response.
     void SetResponse(const std::string& url, HttpResponse response) { m_Responses[url] = std::move(response); }
+    /// Those of both kinds.
     int RequestCount(const std::string& url) const;
 
 private:

@@ -31,6 +31,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -259,6 +261,7 @@ TEST_F(ScreenHolderTest, ShowMovesInsertsOrDoesNothingByWhereTheScreenIs) {
     m_Holder->Show(Menu::ID, true);
     Settle();
     EXPECT_EQ(Picture(), "Menu Prompt Popup");
+    Step(); // for the report of a failure that nobody took
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("You are showing first screen again!! this is not allowed!!!")));
 }
 
@@ -305,19 +308,29 @@ TEST_F(ScreenHolderTest, BrokenScreenFailsItsWaitsAndTheQueueGoesOn) {
         EXPECT_THROW(Await(hidden), std::runtime_error) << note;
         Settle();
         EXPECT_EQ(Picture(), "Menu Popup");
-        EXPECT_THAT(TakeErrors(), Contains(std::string("Unobserved exception: broken ") + note));
+        // The failure was the caller's to report.
+        EXPECT_THAT(TakeErrors(), Not(Contains(HasSubstr(std::string(kUnobservedException))))) << note;
         Click();
         Settle();
     }
 
-    EXPECT_THROW(Await(m_Holder->Show(Unlisted::ID, true).WaitForShow()), std::runtime_error);
+    // One that nobody waits for is reported by the holder, in the next frame.
+    Global<Script>().FailingNote = "Page.Show";
+    m_Holder->Show(Page::ID, true);
+    Settle();
+    Step();
+    EXPECT_THAT(TakeErrors(), Contains("Unobserved exception: broken Page.Show"));
+    Global<Script>().FailingNote.clear();
+
+    EXPECT_THAT([&] { Await(m_Holder->Show(Unlisted::ID, true).WaitForShow()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("no template for")));
     EXPECT_EQ(Picture(), "Menu");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no template for")));
 
     const Orvalis::Framework::Screens::Core::ScreenId<Prompt> withoutArgument;
     EXPECT_THROW(Await(m_Holder->Show(withoutArgument, true).WaitForShow()), std::invalid_argument);
     EXPECT_EQ(Picture(), "Menu");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without its argument")));
+    Step();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ScreenHolderTest, WidgetMadeAtRunTimeIsSetUpAtOnceAndLeftAloneOnceDestroyed) {

@@ -1,4 +1,5 @@
 #include "engine/core/globals.h"
+#include "engine/core/launch_failure.h"
 #include "engine/runtime/clock.h"
 #include "game/channel_id.h"
 #include "game/shell/services/dynamic_fps_service.h"
@@ -7,12 +8,15 @@
 #include "support/engine_test.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Orvalis::Game::Service;
 using namespace Outside;
+using namespace testing;
 
 namespace {
 
@@ -28,12 +32,17 @@ protected:
         RegisterTypes<ServerTimeSettings>();
         AddAsset("Settings/ServerTime", R"({"type": "ServerTimeSettings", "ProbeUrls": ["a", "b", "c"]})");
         Install<IHttpClient>(m_Http);
-        Framework::Core::Messages::Subscribe(ChannelId::NO_INTERNET_AVAILABLE, [this] { ++m_Alarms; });
+        Framework::Core::Messages::Subscribe(ChannelId::NO_INTERNET_AVAILABLE, [this] {
+            ++m_Alarms;
+            m_Pauses.push_back(m_Service->TimeToRefresh());
+        });
     }
 
     std::shared_ptr<LocalHttpClient> m_Http = std::make_shared<LocalHttpClient>();
     std::shared_ptr<ServerTimeService> m_Service = std::make_shared<ServerTimeService>();
     int m_Alarms = 0;
+    /// The pause that follows each round in which no site answered.
+    std::vector<int> m_Pauses;
 };
 
 TEST_F(ServerTimeTest, TheFirstSiteWithAGoodAnswerSetsTheTime) {
@@ -74,24 +83,70 @@ TEST_F(ServerTimeTest, TheWarpShiftsBothZones) {
     EXPECT_EQ(m_Service->Now(), kSiteTime.AddHours(26));
 }
 
-TEST_F(ServerTimeTest, OfflineRoundsRepeatAtOnceAndStopSilentlyWithTheService) {
+TEST_F(ServerTimeTest, OfflineRoundsComeFurtherApartSayOnceWhatTheStartWaitsForAndStopSilentlyWithTheService) {
     m_Http->SetFailing(true);
     const Task<> init = m_Service->InitializeAsync(nullptr);
     EXPECT_TRUE(m_Service->IsInternetReady());
-    RunFor(1);
+    RunFor(60);
     EXPECT_FALSE(m_Service->IsInternetReady());
     EXPECT_FALSE(init.IsDone());
-    EXPECT_GT(m_Alarms, 3);
+    EXPECT_THAT(m_Pauses, ElementsAre(1000, 2000, 4000, 8000, 16000, 16000, 16000));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(AllOf(HasSubstr("Waiting for the time of day"),
+                                                              HasSubstr("a (The local stand-in is set to fail)"),
+                                                              HasSubstr("c (The local stand-in is set to fail)"))));
 
-    const int requests = m_Http->RequestCount("b");
-    ASSERT_TRUE(RunUntil([&] { return m_Http->RequestCount("b") > requests; }));
-    const int lastSiteRequests = m_Http->RequestCount("c");
+    // Back online the pace is that of the reads again, and a new loss begins with the shortest pause.
+    m_Http->SetFailing(false);
+    Await(init, 17);
+    EXPECT_EQ(m_Service->TimeToRefresh(), 5000);
+    m_Pauses.clear();
+    m_Http->SetFailing(true);
+    RunFor(6.5);
+    EXPECT_THAT(m_Pauses, ElementsAre(1000, 2000));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
+
+    const int requests = m_Http->RequestCount("c");
     m_Alarms = 0;
     m_Service->DeInitialize();
-    RunFor(1);
-    EXPECT_TRUE(init.IsDone());
+    RunFor(20);
     EXPECT_EQ(m_Alarms, 0);
-    EXPECT_EQ(m_Http->RequestCount("c"), lastSiteRequests);
+    EXPECT_EQ(m_Http->RequestCount("c"), requests);
+}
+
+TEST_F(ServerTimeTest, ASiteThatHangsKeepsTheNextOneFromBeingAskedOnlyForAWhile) {
+    m_Http->SetResponse("b", Dated(kSiteTime.ToHttpDate()));
+    m_Http->SetStalled(true);
+    const Task<> init = m_Service->InitializeAsync(nullptr);
+    RunFor(1.5);
+    EXPECT_EQ(m_Http->RequestCount("b"), 0);
+    RunFor(1);
+    ASSERT_EQ(m_Http->WaitingCount(), 2);
+
+    m_Http->Release(1);
+    Await(init);
+    EXPECT_EQ(m_Service->UtcNow(), kSiteTime);
+    EXPECT_EQ(m_Http->RequestCount("c"), 0);
+    EXPECT_EQ(m_Alarms, 0);
+}
+
+TEST_F(ServerTimeTest, AFailureOfTheReadingFailsTheStartOrEndsTheLaunch) {
+    // The popup that the loss of the internet brings up cannot be made.
+    Framework::Core::Messages::Subscribe(ChannelId::NO_INTERNET_AVAILABLE, [] {
+        throw std::runtime_error("Templates/Popups/NoInternet.json:3: broken");
+    });
+    m_Http->SetFailing(true);
+    const Task<> init = m_Service->InitializeAsync(nullptr);
+    EXPECT_THAT([&] { Await(init); }, ThrowsMessage<std::runtime_error>(HasSubstr("NoInternet.json:3")));
+    EXPECT_FALSE(LaunchFailure());
+
+    m_Http->SetFailing(false);
+    const auto later = std::make_shared<ServerTimeService>();
+    Await(later->InitializeAsync(nullptr));
+    m_Http->SetFailing(true);
+    RunFor(6);
+    EXPECT_THAT(LaunchFailure(), Optional(HasSubstr("NoInternet.json:3")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoInternet.json:3")));
+    later->DeInitialize();
 }
 
 using DynamicFpsTest = Testing::EngineTest;

@@ -204,7 +204,8 @@ protected:
 };
 
 // The quest cannot be played while its settings are missing, and the player loses nothing by it: the launch after the
-// repair gives it back as it was, claim and badge with it. Only the period's renewal replaces it.
+// repair gives it back as it was, claim and badge with it. Only the period's renewal replaces it, and a renewal
+// without the settings leaves it out until they are back.
 TEST_P(AStoredQuestWithoutItsSettings, IsLeftOutOfPlayUntilTheRepair) {
     m_Options.Launch.VirtualStart = DateTime(2024, 3, 12, 10);
     Visit(3);
@@ -246,8 +247,13 @@ TEST_P(AStoredQuestWithoutItsSettings, IsLeftOutOfPlayUntilTheRepair) {
     const std::vector<int> renewed = DailyIds();
     EXPECT_THAT(renewed, AllOf(SizeIs(Ge(2U)), Each(Gt(hello + 2))));
     EXPECT_THAT(MenuBadge(), IsEmpty());
+
+    // With its settings back, the quest joins the renewed list the same day, under a number of its own.
     Relaunch();
-    EXPECT_EQ(DailyIds(), renewed);
+    const std::vector<int> whole = DailyIds();
+    EXPECT_THAT(whole, AllOf(SizeIs(renewed.size() + 1), IsSupersetOf(renewed), Each(Gt(hello + 2))));
+    Relaunch();
+    EXPECT_EQ(DailyIds(), whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, AStoredQuestWithoutItsSettings,

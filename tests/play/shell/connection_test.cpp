@@ -4,10 +4,14 @@
 #include "support/loopback_site.h"
 #include "support/play_test.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 using namespace Engine;
@@ -62,6 +66,32 @@ TEST_F(Connection, TheDialogComesWithTheNextReturnToTheMenuAndUntilTheInternetIs
     WaitUntilInternetIs(true);
     Play("key:Escape seconds:1");
     EXPECT_EQ(Game().TopScreenName(), "MainMenuScreen");
+}
+
+TEST_F(Connection, TakesTheFirstDateThatArrivesWhateverTheSitesBeforeItDo) {
+    const Testing::RawLoopbackSite silent(&Testing::RawLoopbackSite::Silent);
+    const Testing::RawLoopbackSite resetting(&Testing::RawLoopbackSite::Reset);
+    std::atomic<int> reads = 0;
+    const Testing::LoopbackSite others([&](httplib::Server& server) {
+        server.Get("/loop", [](auto&, auto& response) { response.set_redirect("/loop"); });
+        server.Get("/undated", [](auto&, auto& response) { response.set_header("Date", "Tuesday, at noon"); });
+        server.Get("/huge", [&](auto&, auto& response) {
+            ++reads;
+            response.set_header("Date", "Tue, 15 Nov 1994 08:12:31 GMT");
+            response.set_content(std::string(std::size_t{20} << 20, 'x'), "text/plain");
+        });
+    });
+    AssetFiles::AddText("Settings/ServerTime.json",
+                        fmt::format(R"({{"type": "ServerTimeSettings", "ProbeUrls": ["{}", "{}", "{}", "{}", "{}"]}})",
+                                    silent.Url(), resetting.Url(), others.Url() + "/loop", others.Url() + "/undated",
+                                    others.Url() + "/huge"));
+
+    Play("wait:MainMenuScreen");
+    EXPECT_EQ(Game().Service<ServerTimeService>()->UtcNow(), DateTime(1994, 11, 15, 8, 12, 31));
+    // In play the stuck site holds the clock no more than at the start.
+    Play("seconds:16");
+    EXPECT_GE(reads, 3);
+    EXPECT_TRUE(Game().Service<ServerTimeService>()->IsInternetReady());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "game/gui/menus/main_menu_screen.h"
 #include "game/shell/scenes/game_scene_service.h"
+#include "game/shell/services/server_time_service.h"
 #include "outside/http/local_http_client.h"
 #include "support/play_test.h"
 
@@ -34,7 +35,9 @@ TEST_F(MapVisit, LosingTheInternetShowsTheDialogAtOnce) {
     Play("wait:NoInternetScreen seconds:1");
 
     http.SetFailing(false);
-    Play("seconds:1 key:Escape seconds:1");
+    Game().RunUntil([&] { return Game().Service<Orvalis::Game::Service::ServerTimeService>()->IsInternetReady(); },
+                    "the next round of the time probe");
+    Play("key:Escape seconds:1");
     EXPECT_EQ(Game().TopScreenName(), "MapMenuScreen");
 }
 

@@ -43,6 +43,8 @@ public:
     virtual bool AddOnTop() const = 0;
     /// Ends the waits with the failure. Unless the item is still on the stack, its screen is put away.
     virtual void FailOperation(std::exception_ptr failure, bool isOnStack) = 0;
+    /// Whether a wait has ended with the failure of the last operation.
+    virtual bool IsFailureTaken() const = 0;
     virtual Engine::Task<> WaitForShow() = 0;
     virtual Engine::Task<> WaitForHide() = 0;
 

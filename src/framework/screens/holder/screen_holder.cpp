@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/waits.h"
 #include "engine/input/input.h"
 #include "engine/serialization/codecs.h"
 #include "framework/screens/holder/screen_item.h"
@@ -9,12 +10,23 @@
 #include "framework/screens/holder/screen_operations.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
 using namespace Engine;
 
 namespace Orvalis::Framework::Screens {
+namespace {
+
+/// A failure that a wait of the operation takes, at once or in the next frame, is the awaiting flow's to report.
+Task<> ReportUnlessTaken(Ref<IScreenItem> failed, std::exception_ptr failure) {
+    co_await NextFrame();
+    if (!failed || !failed->IsFailureTaken())
+        ReportUnobservedException(failure);
+}
+
+} // namespace
 
 void ScreenHolder::Fields(FieldList& fields) {
     fields.Add("m_ScreenRootTransform", m_ScreenRootTransform);
@@ -160,13 +172,14 @@ Task<> ScreenHolder::Process(Ref<Object> operation) {
 
 /// Puts away the screen that was half shown or half hidden, and makes the rest of the stack usable again.
 void ScreenHolder::Recover(const Item& shown, const std::exception_ptr& failure) {
-    ReportUnobservedException(failure);
-    RunLogged("Restoring the screens", [&] {
-        const Item broken = std::exchange(m_Moving, nullptr);
-        std::erase(m_ScreenStack, broken);
-        if (const Item& failed = broken ? broken : shown)
-            failed->FailOperation(failure, PositionOf(failed->GetScreenType()).has_value());
+    const Item broken = std::exchange(m_Moving, nullptr);
+    std::erase(m_ScreenStack, broken);
+    const Item& failed = broken ? broken : shown;
+    ReportUnlessTaken(failed, failure).Forget();
 
+    RunLogged("Restoring the screens", [&] {
+        if (failed)
+            failed->FailOperation(failure, PositionOf(failed->GetScreenType()).has_value());
         HideLoading(false);
         if (!m_ScreenStack.empty())
             At(0)->ShowInstant(true, 0);

@@ -104,10 +104,12 @@ void ScreenItem::BeginOperation(bool addOnTop) {
     m_AddOnTop = addOnTop;
     m_ShowOperationState = true;
     m_Failure = nullptr;
+    m_FailureTaken = false;
 }
 
 void ScreenItem::FailOperation(std::exception_ptr failure, bool isOnStack) {
     m_Failure = std::move(failure);
+    m_FailureTaken = false;
     m_ShowOperationState = false;
     if (isOnStack || !m_IsScreenOnStack)
         return;
@@ -284,8 +286,10 @@ void ScreenItem::CleanUp() {
 
 Task<> ScreenItem::WaitWhileSet(bool ScreenItem::* flag) {
     co_await WaitWhile([&] { return this->*flag; });
-    if (m_Failure)
+    if (m_Failure) {
+        m_FailureTaken = true;
         std::rethrow_exception(m_Failure);
+    }
 }
 
 } // namespace Orvalis::Framework::Screens

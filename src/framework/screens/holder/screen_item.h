@@ -34,6 +34,7 @@ public:
     void EndOperation() override { m_ShowOperationState = false; }
     bool AddOnTop() const override { return m_AddOnTop; }
     void FailOperation(std::exception_ptr failure, bool isOnStack) override;
+    bool IsFailureTaken() const override { return m_FailureTaken; }
     Engine::Task<> WaitForShow() override;
     Engine::Task<> WaitForHide() override;
 
@@ -78,6 +79,7 @@ private:
     std::vector<Engine::Ref<Core::IScreenWidget>> m_Widgets;
     std::shared_ptr<Core::IScreenData> m_ScreenData;
     std::exception_ptr m_Failure;
+    bool m_FailureTaken = false;
 
     bool m_AutoSetupNewWidgets = false;
     bool m_Visible = false;

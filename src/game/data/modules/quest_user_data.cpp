@@ -2,13 +2,16 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Quenwick::User::DataModules {
 
 void QuestUserData::AddQuest(QuestPeriod period, std::shared_ptr<Quest> quest) {
     const int id = quest->ID();
-    List(period).Quests.push_back({std::move(quest), {}, id});
+    const Guid key = quest->SettingsID().GetID();
+    List(period).Quests.push_back({std::move(quest), {}, id, key});
     MarkAsDirty();
 }
 
@@ -28,6 +31,11 @@ std::vector<int> QuestUserData::GetLeftOutIds(QuestPeriod period) const {
             ids.push_back(stored.ID);
     }
     return ids;
+}
+
+bool QuestUserData::HasQuestOf(QuestPeriod period, const Guid& settingsKey) const {
+    return std::ranges::any_of(List(period).Quests,
+                               [&](const auto& stored) { return stored.SettingsKey == settingsKey; });
 }
 
 void QuestUserData::RemoveAllQuests(QuestPeriod period) {

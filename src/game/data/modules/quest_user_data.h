@@ -27,6 +27,8 @@ public:
     /// The numbers of the stored quests that are left out for want of their settings. They are kept as they were read
     /// until the list is emptied.
     std::vector<int> GetLeftOutIds(QuestPeriod period) const;
+    /// Whether a stored quest, left out or not, has those settings.
+    bool HasQuestOf(QuestPeriod period, const Engine::Guid& settingsKey) const;
     void RemoveAllQuests(QuestPeriod period);
     void SetTimeToRefresh(QuestPeriod period, Engine::DateTime date);
     Engine::DateTime GetTimeToRefresh(QuestPeriod period) const { return List(period).TimeToRefresh.GetDateTime(); }

@@ -100,6 +100,7 @@ void Codec<StoredQuest>::Read(StoredQuest& quest, const Json& json, const ReadCo
     QuestData data;
     ReadValue(data, json, context);
     quest.ID = data.ID;
+    quest.SettingsKey = data.SettingsId.GetID();
     quest.Live = Quest::Restore(data);
     quest.Record = quest.Live ? Json() : json;
 }

@@ -78,6 +78,8 @@ struct StoredQuest {
     Engine::Json Record;
     /// The quest's number, which its badge carries.
     int ID = 0;
+    /// The GUID of its settings, also while it is left out.
+    Engine::Guid SettingsKey;
 };
 
 using QuestList = std::vector<StoredQuest>;

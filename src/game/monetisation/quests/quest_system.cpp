@@ -7,8 +7,11 @@
 #include "game/shell/debug/debug_service.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Framework::Core;
@@ -96,14 +99,31 @@ void QuestSystem::QuestFinished(Quest& quest) {
 }
 
 void QuestSystem::CreateQuests() {
-    if (!m_CanCreateNewQuests || !m_Quests.empty())
+    if (!m_CanCreateNewQuests)
         return;
+    // A quest left out now joins the list at a later start of the same period, once its goals are there.
+    const bool wasEmpty = m_Quests.empty();
+    bool created = false;
     for (const Guid& key : m_Settings->GetChildKeys()) {
-        const auto quest = std::make_shared<Quest>(QuestSettingsId(key), StoredQuests().GetNewID());
+        const QuestSettingsId settingsId(key);
+        if (StoredQuests().HasQuestOf(m_Period, key) || !CanBeFinished(*settingsId.GetSettings()))
+            continue;
+        const auto quest = std::make_shared<Quest>(settingsId, StoredQuests().GetNewID());
         StoredQuests().AddQuest(m_Period, quest);
         m_Quests.emplace_back(quest);
+        created = true;
     }
-    m_User->SaveOrLog();
+    if (wasEmpty || created)
+        m_User->SaveOrLog();
+}
+
+bool QuestSystem::CanBeFinished(const QuestSettingsBase& settings) const {
+    const std::vector<std::string> errors = settings.Goals->GetChildErrors(/*nested=*/true);
+    if (errors.empty() && settings.Goals->GetChildCount() > 0)
+        return true;
+    LogError("The {} quests leave out \"{}\" for now, which could not be finished: {}", EnumName(m_Period),
+             settings.GetName(), errors.empty() ? "it has no goal" : fmt::format("{}", fmt::join(errors, "; ")));
+    return false;
 }
 
 void QuestSystem::MatchBadges() {

@@ -25,6 +25,8 @@ namespace Quenwick::Gameplay::Quests {
 /// The quests of one period. They are renewed by the first start after the period's end, never while the scene runs.
 /// A finished quest carries a badge until it is claimed. A stored quest that is left out for want of its settings
 /// is neither shown nor counted; it stays in the period's list until the renewal, which replaces it with the others.
+/// A quest that could not be finished, for want of a goal, is not stored: it joins the list at the first start of the
+/// period that has all its goals.
 class QuestSystem : public QuestSystemBase,
                     public Framework::Core::IInitializable<>,
                     public Framework::Core::IStarteable {
@@ -58,6 +60,9 @@ protected:
 private:
     void QuestProgressed(Quest& quest) override;
     void QuestFinished(Quest& quest) override;
+    /// False, with the reason in the log, for a quest some of whose goals are missing, or that has none.
+    bool CanBeFinished(const Settings::Quests::QuestSettingsBase& settings) const;
+    /// Adds a quest for each of the settings that has none in the list yet.
     void CreateQuests();
     void MatchBadges();
     User::DataModules::QuestUserData& StoredQuests() const;

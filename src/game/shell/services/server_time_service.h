@@ -3,7 +3,6 @@
 #include "framework/core/services/time_service.h"
 #include "outside/http/http_client.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +24,13 @@ public:
 /// The game's clock, read again and again from the "date" header of web sites. That also tells whether the internet
 /// can be reached: every round in which no site answers publishes NO_INTERNET_AVAILABLE.
 ///
-/// The time does not advance between two reads.
+/// The time does not advance between two reads. A failure of the reading ends the launch.
 class ServerTimeService final : public Engine::Object,
                                 public Framework::Core::IInitializeWithContextAsync<>,
                                 public Framework::Core::ITimeService {
 public:
-    /// Ends with the first successful read, however long that takes.
+    /// Ends with the first successful read, however long that takes. The first round in which no site answers says
+    /// once in the log what it waits for.
     Engine::Task<> InitializeAsync(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override;
 
@@ -40,7 +40,8 @@ public:
 
     /// Whether the last round reached a site; true while the first one runs.
     bool IsInternetReady() const { return m_IsInternetReady; }
-    /// Milliseconds of real time between two rounds.
+    /// Milliseconds of real time between two rounds: 5 s while online; after a round in which no site answered, 1 s,
+    /// doubled with each further such round up to 16 s.
     int TimeToRefresh() const;
 
     /// The tester's shift, added to every time that is reported.
@@ -48,17 +49,25 @@ public:
 
 private:
     Engine::Task<> CheckConnectionsOverTime();
+    /// Asks the sites in order, each after the one before has failed or had its head start, until a date arrives.
     Engine::Task<> CheckConnections();
-    Engine::Task<bool> CheckTime(std::string url);
+    bool HaveRequestsEnded() const;
+    /// Takes the date of the first request that has one. False if none has yet.
+    bool TakeTime();
+    /// Each site, and why it gave no date.
+    std::string DescribeFailures() const;
+    void CancelRequests();
 
     std::vector<std::string> m_ProbeUrls;
     bool m_IsInternetReady = false;
     bool m_Initialized = false;
     bool m_Cancelled = false;
+    int m_FailedRounds = 0;
     Engine::DateTime m_ServerTimeUtc;
     Engine::TimeSpan m_TimeWarpTimeSpan;
     Engine::Task<> m_ProbeLoop;
-    std::optional<Engine::Task<Outside::HttpResponse>> m_Request;
+    /// Those of the present round, in the order of the sites.
+    std::vector<Engine::Task<Outside::HttpResponse>> m_Requests;
 };
 
 } // namespace Orvalis::Game::Service
