@@ -1,4 +1,6 @@
 #include "engine/runtime/file.h"
+#include "stress/program_run.h"
+#include "stress/small_disk.h"
 #include "stress/stress_test.h"
 
 #include <fmt/format.h>
@@ -13,6 +15,7 @@
 
 using namespace Engine;
 using namespace Testing;
+using testing::HasSubstr;
 
 namespace {
 
@@ -36,6 +39,8 @@ protected:
         const auto signals = std::stoull(status.substr(status.find(kCaught) + kCaught.size()), nullptr, 16);
         return (signals >> (SIGTERM - 1) & 1) != 0;
     }
+
+    const TemporaryFolder m_Elsewhere; ///< Where the programs run.
 };
 
 TEST_F(Closing, InAnyFrameOfTheStartUpIsClean) {
@@ -65,6 +70,56 @@ TEST_F(Closing, TheProgramExitsWithStatusZero) {
         kill(program, SIGTERM);
         waitpid(program, &status, 0);
         EXPECT_EQ(status, 0) << "in round " << round;
+    }
+}
+
+constexpr std::string_view kLost = "the progress since the last save is lost";
+
+/// Whether the program ended by itself with that status.
+bool EndedWith(const Ending& ending, int status) {
+    return WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == status;
+}
+
+/// The real program, on a disk of its own that is full from its first save on.
+class ClosingWithAnOwedSave : public Closing {
+protected:
+    void SetUp() override {
+        if (!m_Disk.IsMounted())
+            GTEST_SKIP() << m_Disk.Refusal();
+        m_Disk.Fill();
+    }
+
+    std::filesystem::path DataFolder() const { return m_Disk.Path() / "data"; }
+    std::filesystem::path SaveFile() const { return DataFolder() / "LocalStorage/SandboxUserDataModules.dat"; }
+
+    /// Once the first try again has failed; the next is seconds away, so only the way out can write the save.
+    bool AwaitOwing(RunningProgram& program) {
+        const bool isOwing = program.AwaitSaying("The player's data is still not saved");
+        EXPECT_TRUE(isOwing) << program.Said();
+        EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+        return isOwing;
+    }
+
+    SmallDisk m_Disk;
+};
+
+TEST_F(ClosingWithAnOwedSave, ThatCannotBeWrittenEndsWithStatusOne) {
+    {
+        SCOPED_TRACE("the game");
+        RunningProgram program({PROGRAM_PATH, "--size", "200x360", "--data-dir", DataFolder()},
+                               m_Elsewhere.Path() / "errors");
+        ASSERT_TRUE(AwaitOwing(program));
+        kill(program.Id(), SIGTERM);
+        const Ending ending = program.Await();
+        EXPECT_TRUE(EndedWith(ending, EXIT_FAILURE)) << ending.Status;
+        EXPECT_THAT(ending.Said, HasSubstr(kLost));
+    }
+    {
+        SCOPED_TRACE("the play tester");
+        const Ending ending = RunToItsEnd({PLAYTEST_PATH, "--data-dir", DataFolder(), "wait:MainMenuScreen"},
+                                          m_Elsewhere.Path() / "errors");
+        EXPECT_TRUE(EndedWith(ending, EXIT_FAILURE)) << ending.Status;
+        EXPECT_THAT(ending.Said, HasSubstr(kLost));
     }
 }
 

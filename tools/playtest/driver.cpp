@@ -101,6 +101,14 @@ void Driver::Step(int frames) {
     }
 }
 
+void Driver::Quit() {
+    if (!m_Launch)
+        return;
+    m_Launch->End();
+    m_Failure = m_Launch->Failure();
+    m_Launch.reset();
+}
+
 void Driver::RunFor(double seconds) {
     const double frames = std::round(seconds / FrameTime());
     if (frames > std::numeric_limits<int>::max())
