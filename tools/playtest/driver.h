@@ -93,6 +93,8 @@ public:
     std::function<void()> OnFrame;
 
 private:
+    /// A signal to stop, caught at any time, ends the steps.
+    static void ThrowIfStopped();
     void OnLog(Engine::LogLevel level, std::string_view line);
     Engine::Ref<Framework::Core::ILocator> Locator() const;
 
