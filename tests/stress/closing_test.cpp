@@ -3,6 +3,7 @@
 #include "stress/program_run.h"
 #include "stress/small_disk.h"
 #include "stress/stress_test.h"
+#include "stress/x_server.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,6 +27,7 @@ using testing::Not;
 namespace {
 
 constexpr std::string_view kLost = "the progress since the last save is lost";
+constexpr std::string_view kSaved = "The player's data is saved";
 
 /// Whether the program ended by itself with that status.
 bool EndedWith(const Ending& ending, int status) {
@@ -148,5 +152,59 @@ TEST_F(ClosingWithAnOwedSave, ThatCannotBeWrittenEndsWithStatusOne) {
         EXPECT_THAT(ending.Said, HasSubstr(kLost));
     }
 }
+
+struct WayOut {
+    const char* Name;
+    bool IsInAWindow;
+    void (*End)(const RunningProgram& program, XServer& display);
+    int Status;
+    std::string_view Says; ///< Of the way out.
+
+    friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.Name; }
+};
+
+class ClosingWithAnOwedSaveBy : public ClosingWithAnOwedSave, public testing::WithParamInterface<WayOut> {
+protected:
+    void SetUp() override {
+        ClosingWithAnOwedSave::SetUp();
+        if (GetParam().IsInAWindow && !m_Display.IsRunning())
+            GTEST_SKIP() << m_Display.Refusal();
+    }
+
+    XServer m_Display;
+};
+
+TEST_P(ClosingWithAnOwedSaveBy, WritesItOnceThereIsRoom) {
+    const WayOut& way = GetParam();
+    RunningProgram program(
+        {PROGRAM_PATH, "--size", "200x360", "--data-dir", DataFolder()}, m_Elsewhere.Path() / "errors",
+        way.IsInAWindow ? std::map<std::string, std::string>{{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", m_Display.Name()}}
+                        : std::map<std::string, std::string>{});
+    ASSERT_TRUE(AwaitOwing(program));
+    m_Disk.MakeRoom();
+    way.End(program, m_Display);
+
+    const Ending ending = program.Await();
+    EXPECT_TRUE(EndedWith(ending, way.Status)) << ending.Status << "\n" << ending.Said;
+    const std::string said = ending.Said.substr(ending.Said.rfind("still not saved"));
+    const auto endAt = said.find(way.Says);
+    ASSERT_NE(endAt, std::string::npos) << said;
+    EXPECT_NE(said.find(kSaved, endAt), std::string::npos) << "written after the way out began:\n" << said;
+    EXPECT_THAT(said, AllOf(Not(HasSubstr(kLost)), Not(HasSubstr("X Error")), Not(HasSubstr("X connection"))));
+    EXPECT_THAT(File::Read(SaveFile()).value_or(""), HasSubstr("CommonData;1@"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Way, ClosingWithAnOwedSaveBy,
+    testing::Values(WayOut{"OfASignal", false,
+                           [](const RunningProgram& program, XServer&) { kill(program.Id(), SIGTERM); }, 0, ""},
+                    WayOut{"OfTheDisplayGone", true, [](const RunningProgram&, XServer& display) { display.Kill(); }, 1,
+                           "The game's window is lost, so the game ends: the connection to the display"},
+                    WayOut{"OfTheWindowDestroyedFromOutside", true,
+                           [](const RunningProgram& program, XServer& display) {
+                               EXPECT_EQ(display.DestroyWindowsOf(program.Id()), 1);
+                           },
+                           1, "The game's window is lost, so the game ends: the display refused a request: Bad"}),
+    [](const auto& info) { return info.param.Name; });
 
 } // namespace
