@@ -96,7 +96,8 @@ int XServer::DestroyWindowsOf(pid_t program) const {
 void XServer::Kill() {
     if (m_Id <= 0)
         return;
-    kill(m_Id, SIGKILL);
+    kill(m_Id, SIGTERM); // which leaves no socket behind
+
     waitpid(m_Id, nullptr, 0);
     m_Id = -1;
 }

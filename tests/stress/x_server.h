@@ -20,7 +20,7 @@ public:
     /// Such as ":3".
     const std::string& Name() const { return m_Name; }
 
-    /// The way a crash ends it.
+    /// Every program on it loses its connection at once.
     void Kill();
     /// Destroys the windows that the program made, as another program may; returns how many there were.
     int DestroyWindowsOf(pid_t program) const;
