@@ -93,6 +93,11 @@ void Launch::Run() {
     RunInRealTime(m_Application, m_Window.value());
 }
 
+void Launch::End() {
+    m_Window.reset();
+    m_Application.End();
+}
+
 const std::optional<std::string>& Launch::Failure() const {
     return LaunchFailure();
 }

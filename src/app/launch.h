@@ -46,7 +46,10 @@ public:
     void Step(double realDelta) { m_Application.Step(realDelta); }
     /// Runs in real time until the player leaves, or a failure ends the launch. Throws when the output is `None`.
     void Run();
+    /// Closes the window and takes the way out (`Engine::Application::End`). Nothing may be run after it.
+    void End();
     /// The message of the failure that ended the launch (see `Engine::EndLaunch`), if one did; it is already logged.
+    /// Only after `End` does it include what failed on the way out.
     const std::optional<std::string>& Failure() const;
 
 private:

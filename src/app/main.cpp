@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         App::Launch launch(ReadOptions(command, argc, argv));
         launch.Start();
         launch.Run();
+        launch.End();
         return launch.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return command.exit(error);

@@ -36,10 +36,15 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
-    Lifecycle::Quit();
+    End();
     Detail::TaskState::DropAll();
     Assets::UnloadAll();
     DestroyGlobals();
+}
+
+void Application::End() {
+    if (!std::exchange(m_Ended, true))
+        Lifecycle::Quit();
 }
 
 void Application::Step(double realDelta) {

@@ -22,8 +22,13 @@ public:
     explicit Application(const ApplicationOptions& options = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-    /// Tells the components of the quit, destroys every scene object, drops the pending tasks, frees the assets.
+    /// Ends the application if `End` has not, drops the pending tasks, frees the assets and everything process-wide.
     ~Application();
+
+    /// The way out, the same however the game ends: tells the components of the quit, which write what they owe, and
+    /// destroys every scene object. What failed on the way is reported with `EndLaunch`, and `LaunchFailure` can be
+    /// read until the application is destroyed. No frame may follow.
+    void End();
 
     /// Runs one frame, `realDelta` seconds after the last.
     void Step(double realDelta);
@@ -40,6 +45,9 @@ public:
     /// signal that `StopSignals` caught.
     static void Quit();
     static bool IsQuitRequested();
+
+private:
+    bool m_Ended = false;
 };
 
 } // namespace Engine

@@ -12,37 +12,82 @@
 #include <thread>
 
 namespace Testing {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds kLongestRun{30};
+constexpr std::chrono::milliseconds kPollInterval{10};
+
+/// Without reaping it.
+bool HasEnded(pid_t program) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(program), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+} // namespace
 
 Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors) {
-    const pid_t program = fork();
-    if (program == 0) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("XDG_DATA_HOME", errors.parent_path().c_str(), 1);
-        if (chdir(errors.parent_path().c_str()) != 0)
-            _exit(EXIT_FAILURE);
-        if (!freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
-            _exit(EXIT_FAILURE);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(EXIT_FAILURE);
-    }
+    return RunningProgram(arguments, errors).Await();
+}
 
+RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
+                               const std::map<std::string, std::string>& environment)
+    : m_Id(fork()), m_Errors(errors) {
+    if (m_Id != 0)
+        return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_DATA_HOME", errors.parent_path().c_str(), 1);
+    for (const auto& [name, value] : environment)
+        setenv(name.c_str(), value.c_str(), 1);
+    if (chdir(errors.parent_path().c_str()) != 0)
+        _exit(EXIT_FAILURE);
+    if (!freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
+        _exit(EXIT_FAILURE);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(EXIT_FAILURE);
+}
+
+RunningProgram::~RunningProgram() {
+    if (m_Ended || m_Id <= 0)
+        return;
+    kill(m_Id, SIGKILL);
+    waitpid(m_Id, nullptr, 0);
+}
+
+std::string RunningProgram::Said() const {
+    return Engine::File::Read(m_Errors).value_or("");
+}
+
+bool RunningProgram::AwaitSaying(std::string_view text, double seconds) {
+    const auto deadline = SteadyClock::now() + std::chrono::duration<double>(seconds);
+    while (Said().find(text) == std::string::npos) {
+        if (SteadyClock::now() > deadline || HasEnded(m_Id))
+            return Said().find(text) != std::string::npos;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+Ending RunningProgram::Await() {
     Ending ending;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(program, &ending.Status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(program, SIGKILL);
-            waitpid(program, &ending.Status, 0);
+    const auto deadline = SteadyClock::now() + kLongestRun;
+    while (waitpid(m_Id, &ending.Status, WNOHANG) == 0) {
+        if (SteadyClock::now() > deadline) {
+            kill(m_Id, SIGKILL);
+            waitpid(m_Id, &ending.Status, 0);
             ending.Status = -1;
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(kPollInterval);
     }
-    ending.Said = Engine::File::Read(errors).value_or("");
+    m_Ended = true;
+    ending.Said = Said();
     return ending;
 }
 

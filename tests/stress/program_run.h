@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -15,5 +19,29 @@ struct Ending {
 /// that takes its standard error stream; the program runs in its folder, which is also the home of its default data
 /// folder.
 Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors);
+
+/// A program that runs while the test goes on, as `RunToItsEnd` runs it; `environment` adds to or replaces what it
+/// gets. One that is still running at the end is killed.
+class RunningProgram {
+public:
+    RunningProgram(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
+                   const std::map<std::string, std::string>& environment = {});
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram();
+
+    pid_t Id() const { return m_Id; }
+    /// Its standard error stream so far.
+    std::string Said() const;
+    /// Whether it said that within so many seconds; false at once if it has ended.
+    bool AwaitSaying(std::string_view text, double seconds = 30);
+    /// Its end, within 30 seconds.
+    Ending Await();
+
+private:
+    pid_t m_Id;
+    std::filesystem::path m_Errors;
+    bool m_Ended = false;
+};
 
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/modules/currency_data.h"
 #include "game/data/user_fixture.h"
+#include "game/gui/run/win_screen.h"
 #include "stress/failing_calls.h"
 #include "stress/stress_test.h"
 
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -151,8 +153,51 @@ TEST_F(Saving, TheGameGoesOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
     EXPECT_EQ(Common().Level(), 2);
 }
 
+/// A game that a stop signal ends, in a process of its own.
+class SignalledGame : public StressTest {
+protected:
+    /// Plays `play` in the process, which then steps on in real time until `signal` arrives. Returns whether `play`
+    /// found what it expected, and the process then ended as a stop signal ends the game.
+    bool PlayUntilStopped(int signal, const std::function<bool()>& play) {
+        enum : int { kPlaying, kReady, kNotReady };
+        void* shared =
+            mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        auto& stage = *new (shared) std::atomic<int>(kPlaying);
+
+        const pid_t game = fork();
+        if (game == 0) {
+            int status = EXIT_FAILURE;
+            try {
+                StopSignals::Catch();
+                stage = play() ? kReady : kNotReady;
+                // Slower than the game's own tries of an owed save, so that only the way out can write it; ten
+                // seconds at most.
+                for (int frame = 0; frame < 200; ++frame) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    Game().Step();
+                }
+            } catch (const Playtest::StepFailure&) {
+                Game().Quit();
+                status = StopSignals::Caught() == signal && !Game().Failure() ? EXIT_SUCCESS : EXIT_FAILURE;
+            } catch (...) {
+            }
+            _exit(status);
+        }
+
+        int status = 0;
+        while (stage == kPlaying && waitpid(game, &status, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool isReady = stage == kReady;
+        kill(game, signal);
+        waitpid(game, &status, 0);
+        munmap(shared, sizeof(std::atomic<int>));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+        return isReady && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+};
+
 /// A level is won while the disk is full, and then there is room again.
-class OwedSave : public StressTest {
+class OwedSave : public SignalledGame {
 protected:
     /// The level that the save file holds; -1 for none.
     int LevelOnDisk() const {
@@ -267,44 +312,72 @@ TEST_F(OwedSave, IsWrittenWhenAFailureEndsTheLaunchButNothingThatCameAfterTheFai
 }
 
 TEST_F(OwedSave, IsWrittenWhenASignalStopsTheGame) {
-    enum : int { kStarting, kOwing, kNotOwing };
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove_all(Folder() / "LocalStorage");
-        void* shared =
-            mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        auto& stage = *new (shared) std::atomic<int>(kStarting);
-
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            int status = EXIT_FAILURE;
-            try {
-                StopSignals::Catch();
-                WinWhileTheDiskIsFull();
-                stage = Common().Level() == 1 && LevelOnDisk() == 0 ? kOwing : kNotOwing;
-                // Slower than the game's own tries, so that only the way out can write it; ten seconds at most.
-                for (int frame = 0; frame < 200; ++frame) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    Game().Step();
-                }
-            } catch (const Playtest::StepFailure&) {
-                Game().Quit();
-                status = StopSignals::Caught() == signal ? EXIT_SUCCESS : EXIT_FAILURE;
-            } catch (...) {
-            }
-            _exit(status);
-        }
-
-        int status = 0;
-        while (stage == kStarting && waitpid(game, &status, WNOHANG) == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(stage, kOwing);
-        kill(game, signal);
-        waitpid(game, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+        EXPECT_TRUE(PlayUntilStopped(signal, [&] {
+            WinWhileTheDiskIsFull();
+            return Common().Level() == 1 && LevelOnDisk() == 0;
+        }));
         EXPECT_EQ(LevelOnDisk(), 1);
-        munmap(shared, sizeof(std::atomic<int>));
+    }
+}
+
+/// A level is won, and the game ends while the win screen is up.
+class WonLevel : public SignalledGame {
+protected:
+    /// The coins that the screen shows.
+    int WinAndLeaveTheScreenUp() {
+        Play(kStartRun);
+        Play("steer:well wait:WinScreen");
+        return Game().TopScreen().As<Orvalis::Game::Gui::WinScreen>()->FinalCoins();
+    }
+};
+
+TEST_F(WonLevel, IsKeptWithItsCoinsHoweverTheGameEnds) {
+    struct WayOut {
+        const char* Name;
+        std::function<int()> WinAndEnd; ///< Returns the coins shown.
+    };
+    const WayOut kWaysOut[] = {
+        {"TheWindowClosed",
+         [this] {
+             const int coins = WinAndLeaveTheScreenUp();
+             Quit();
+             return coins;
+         }},
+        {"AFailureEndingTheLaunch",
+         [this] {
+             const int coins = WinAndLeaveTheScreenUp();
+             Game().OnFrame = [] { EndLaunch("a test stops the game"); };
+             EXPECT_THROW(Game().Step(), Playtest::StepFailure);
+             EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("a test stops the game")));
+             Quit();
+             return coins;
+         }},
+        {"AStopSignal",
+         [this] {
+             void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+             int& coins = *static_cast<int*>(shared);
+             EXPECT_TRUE(PlayUntilStopped(SIGTERM, [&] {
+                 coins = WinAndLeaveTheScreenUp();
+                 return Game().TopScreenName() == "WinScreen";
+             }));
+             const int shown = coins;
+             munmap(shared, sizeof(int));
+             return shown;
+         }},
+    };
+    for (const WayOut& way : kWaysOut) {
+        SCOPED_TRACE(way.Name);
+        std::filesystem::remove_all(Folder() / "LocalStorage");
+        const int coins = way.WinAndEnd();
+        ASSERT_GT(coins, 0);
+
+        Relaunch();
+        EXPECT_EQ(Common().Level(), 1);
+        EXPECT_EQ(Common().Coins(), coins) << "the coins of the win, once";
+        Quit();
     }
 }
 

@@ -74,6 +74,7 @@ void Driver::Run(std::string_view steps) {
 
 void Driver::RunOne(std::string_view step) {
     try {
+        ThrowIfStopped();
         if (Application::IsQuitRequested())
             throw StepFailure("the game has quit");
         RunStep(*this, step);
@@ -88,8 +89,7 @@ void Driver::Step(int frames) {
         m_Launch.value().Start();
     for (int i = 0; i < frames; ++i) {
         // The step under way may wait long in virtual time; a signal to stop means now.
-        if (const int signal = StopSignals::Caught())
-            throw StepFailure(fmt::format("stopped by a signal ({})", strsignal(signal)));
+        ThrowIfStopped();
         if (BeforeFrame)
             BeforeFrame();
         m_Launch.value().Step(FrameTime());
@@ -99,6 +99,19 @@ void Driver::Step(int frames) {
         if (const auto& failure = m_Launch.value().Failure())
             throw StepFailure("the launch has ended: " + *failure);
     }
+}
+
+void Driver::ThrowIfStopped() {
+    if (const int signal = StopSignals::Caught())
+        throw StepFailure(fmt::format("stopped by a signal ({})", strsignal(signal)));
+}
+
+void Driver::Quit() {
+    if (!m_Launch)
+        return;
+    m_Launch->End();
+    m_Failure = m_Launch->Failure();
+    m_Launch.reset();
 }
 
 void Driver::RunFor(double seconds) {

@@ -59,8 +59,10 @@ public:
     static std::vector<Engine::Ref<Engine::Button>> ReachableButtons();
     static bool CanReach(const Engine::Component& element);
 
-    /// Ends the launch as closing the window does. The log stays readable.
-    void Quit() { m_Launch.reset(); }
+    /// Ends the launch as closing the window does. The log stays readable, and so does the failure that ended the
+    /// launch, if one did, on the way out included.
+    void Quit();
+    const std::optional<std::string>& Failure() const { return m_Failure; }
 
     /// The top screen of the active scene; false while there is none.
     Engine::Ref<Engine::Component> TopScreen() const;
@@ -91,6 +93,8 @@ public:
     std::function<void()> OnFrame;
 
 private:
+    /// A signal to stop, caught at any time, ends the steps.
+    static void ThrowIfStopped();
     void OnLog(Engine::LogLevel level, std::string_view line);
     Engine::Ref<Framework::Core::ILocator> Locator() const;
 
@@ -99,6 +103,7 @@ private:
     std::vector<std::string> m_Warnings;
     Engine::LogSink m_Sink;
     std::optional<App::Launch> m_Launch;
+    std::optional<std::string> m_Failure; ///< Kept from the launch's end.
     bool m_Started = false;
 };
 

@@ -67,7 +67,8 @@ bool Play(const Script& script) {
     const std::string state = driver.Summary();
     driver.Quit();
     std::cout << state << " errors=" << driver.Errors().size() << '\n';
-    return succeeded && std::ranges::none_of(driver.Errors(), [](const std::string& line) {
+    // A failure on the way out, such as a save that could not be written, is logged already.
+    return succeeded && !driver.Failure() && std::ranges::none_of(driver.Errors(), [](const std::string& line) {
                return line.starts_with(Engine::kUnobservedException);
            });
 }

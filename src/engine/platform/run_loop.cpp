@@ -1,8 +1,11 @@
 #include "engine/platform/run_loop.h"
 
 #include "engine/application.h"
+#include "engine/core/launch_failure.h"
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,19 +28,23 @@ Seconds FrameInterval(const Window& window) {
     return Seconds(1.0 / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : window.RefreshRate()));
 }
 
+bool IsToEnd(const Window& window) {
+    return window.CloseRequested() || window.Loss() || Application::IsQuitRequested();
+}
+
 } // namespace
 
 void RunInRealTime(Application& application, Window& window) {
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
-    for (window.PollEvents(); !window.CloseRequested() && !Application::IsQuitRequested(); window.PollEvents()) {
+    for (window.PollEvents(); !IsToEnd(window); window.PollEvents()) {
         Application::SetFocused(window.HasFocus());
         Application::SetPaused(window.IsMinimized());
 
         // The frame that follows a pause still runs, so that every module sees it.
         const auto now = SteadyClock::now();
         application.Step(Seconds(now - std::exchange(lastFrame, now)).count());
-        while (window.IsMinimized() && !window.CloseRequested() && !Application::IsQuitRequested())
+        while (window.IsMinimized() && !IsToEnd(window))
             window.WaitForEvents();
         window.Present(Display::VSyncCount());
 
@@ -46,6 +53,9 @@ void RunInRealTime(Application& application, Window& window) {
         nextFrame = std::max(nextFrame + interval, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    // The way out is a close's, but the game did not end by the player's choice.
+    if (const auto& loss = window.Loss())
+        EndLaunch(fmt::format("The game's window is lost, so the game ends: {}", *loss));
 }
 
 } // namespace Engine

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sched.h>
@@ -14,8 +16,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,7 +89,75 @@ public:
     }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
-    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoSubsystem() {
+        if (!m_Abandoned)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// For a display that is gone: nothing of it is touched again.
+    void Abandon() { m_Abandoned = true; }
+
+private:
+    bool m_Abandoned = false;
+};
+
+/// Lets the game know when its window is lost, and end in its own way: by default the window system's library prints
+/// a page and ends the process from inside the call that noticed, so nothing that is owed gets written.
+///
+/// The handlers run inside that call, which only the window's own calls make, between frames. They write down what
+/// happened and return; the window's poll then reports it, and the game ends through its usual way out. A broken
+/// connection would still end the process once its handler returns, but for the exit handler, which the library lets
+/// return: every later call on that display then gives up at once. The handlers are process-wide, as the library's are.
+class DisplayWatch {
+public:
+    explicit DisplayWatch(::Display* display)
+        : m_PreviousErrorHandler(XSetErrorHandler(&OnRefusal)),
+          m_PreviousConnectionHandler(XSetIOErrorHandler(&OnBrokenConnection)) {
+        lost.store(false, std::memory_order_relaxed);
+        XSetIOErrorExitHandler(display, [](::Display*, void*) {}, nullptr);
+    }
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+    ~DisplayWatch() {
+        XSetErrorHandler(m_PreviousErrorHandler);
+        XSetIOErrorHandler(m_PreviousConnectionHandler);
+    }
+
+    /// Why the window is lost, if it is.
+    static std::optional<std::string> Loss() {
+        if (!lost.load(std::memory_order_acquire))
+            return std::nullopt;
+        return std::string(reason);
+    }
+
+private:
+    /// Also what the display says when the window was destroyed from outside, and the game's next request names it.
+    static int OnRefusal(::Display* display, XErrorEvent* error) {
+        char text[kReasonLength / 2];
+        XGetErrorText(display, error->error_code, text, sizeof(text));
+        Remember(fmt::format("the display refused a request: {}", text));
+        return 0;
+    }
+
+    static int OnBrokenConnection(::Display* display) {
+        Remember(fmt::format("the connection to the display {} is broken", DisplayString(display)));
+        return 0;
+    }
+
+    /// The first cause counts; the rest follow from it.
+    static void Remember(std::string_view what) {
+        if (lost.load(std::memory_order_relaxed))
+            return;
+        *fmt::format_to_n(reason, kReasonLength - 1, "{}", what).out = '\0';
+        lost.store(true, std::memory_order_release);
+    }
+
+    static constexpr std::size_t kReasonLength = 256;
+    static inline char reason[kReasonLength] = {};
+    static inline std::atomic<bool> lost = false;
+
+    XErrorHandler m_PreviousErrorHandler;
+    XIOErrorHandler m_PreviousConnectionHandler;
 };
 
 Vector2Int OpeningSize(const WindowOptions& options) {
@@ -103,6 +175,7 @@ class Window::Native {
 public:
     explicit Native(const WindowOptions& options) : m_Video(options.Offscreen) {
         Open(options);
+        Watch();
         if (!options.Icon.empty())
             SetIcon(options.Icon);
         Display::Configure(options.Screen);
@@ -110,7 +183,16 @@ public:
         Display::SetCanDraw(true);
     }
 
-    ~Native() { Display::SetCanDraw(false); }
+    ~Native() {
+        Display::SetCanDraw(false);
+        // Closing a lost window would talk to a display that is gone, or about a window that is. Both are left to the
+        // process's end.
+        if (Loss) {
+            [[maybe_unused]] const void* context = m_Context.release();
+            [[maybe_unused]] const SDL_Window* window = m_Window.release();
+            m_Video.Abandon();
+        }
+    }
 
     void Handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT)
@@ -141,9 +223,16 @@ public:
         return known && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshRate;
     }
 
+    /// Once lost, nothing of the window is touched again.
+    void CheckLoss() {
+        if (m_Watch && !Loss)
+            Loss = DisplayWatch::Loss();
+    }
+
     bool CloseRequested = false;
     bool HasFocus = true;
     bool IsMinimized = false;
+    std::optional<std::string> Loss;
 
 private:
     void Open(const WindowOptions& options) {
@@ -163,6 +252,14 @@ private:
         if (!m_Context)
             Fail("No OpenGL ES 3.0 found: the game needs a graphics driver, such as Mesa");
         SDL_SetWindowMinimumSize(m_Window.get(), size.x / kSmallestWindowDivisor, size.y / kSmallestWindowDivisor);
+    }
+
+    /// Only a window on X11 can be lost this way; one on Wayland or in memory goes with the process.
+    void Watch() {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (SDL_GetWindowWMInfo(m_Window.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11)
+            m_Watch.emplace(system.info.x11.display);
     }
 
     void SetIcon(const std::filesystem::path& file) {
@@ -207,6 +304,7 @@ private:
     }
 
     VideoSubsystem m_Video;
+    std::optional<DisplayWatch> m_Watch; ///< Until the window and its context are closed.
     Owned<SDL_Window, SDL_DestroyWindow> m_Window;
     Owned<void, SDL_GL_DeleteContext> m_Context;
     int m_VSyncCount = -1;
@@ -223,8 +321,11 @@ Window::Window(const WindowOptions& options) {
 Window::~Window() = default;
 
 void Window::PollEvents() {
+    if (m_Native->Loss)
+        return;
     for (SDL_Event event; SDL_PollEvent(&event);)
         m_Native->Handle(event);
+    m_Native->CheckLoss();
 }
 
 void Window::WaitForEvents() {
@@ -233,11 +334,18 @@ void Window::WaitForEvents() {
 }
 
 void Window::Present(int vSyncCount) {
+    if (m_Native->Loss)
+        return;
     m_Native->Present(vSyncCount);
+    m_Native->CheckLoss();
 }
 
 bool Window::CloseRequested() const {
     return m_Native->CloseRequested;
+}
+
+const std::optional<std::string>& Window::Loss() const {
+    return m_Native->Loss;
 }
 
 bool Window::HasFocus() const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,9 @@ public:
     void Present(int vSyncCount);
 
     bool CloseRequested() const;
+    /// Why the window cannot be shown any more: its display has gone, or it was destroyed from outside. Found by the
+    /// calls above; from then on they do nothing, and the window is not closed but left to the process's end.
+    const std::optional<std::string>& Loss() const;
     bool HasFocus() const;
     bool IsMinimized() const;
     /// Of the monitor that shows the window, in hertz.

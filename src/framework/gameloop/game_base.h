@@ -33,7 +33,7 @@ protected:
 
     void Awake() override;
     void Start() override;
-    /// Throws if the services' initialisation has not completed.
+    /// De-initialises the services, also those of a start-up that has not completed.
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

@@ -16,6 +16,7 @@
 using namespace Engine;
 using namespace Framework::Core;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsFalse;
 using testing::IsTrue;
 using testing::ThrowsMessage;
@@ -114,7 +115,7 @@ TEST_F(DependenciesTest, TheLifecycleRunsInRegistrationOrder) {
                                          "a pause", "b pause"));
 }
 
-TEST_F(DependenciesTest, AnUnfinishedOrFailedInitialisationBarsStartAndDeInitialize) {
+TEST_F(DependenciesTest, AnUnfinishedOrFailedInitialisationBarsStart) {
     m_A->Fails = true;
     m_Manager->Enroll({m_A});
     const Task<> init = m_Manager->Initialize();
@@ -123,11 +124,34 @@ TEST_F(DependenciesTest, AnUnfinishedOrFailedInitialisationBarsStartAndDeInitial
         EXPECT_EQ(init.HasFailed(), failed);
         EXPECT_THAT([&] { m_Manager->Start().Result(); },
                     ThrowsMessage<std::logic_error>("Start is called too early!!! Wait for init to finish!!!"));
-        EXPECT_THAT([&] { m_Manager->DeInitialize(); },
-                    ThrowsMessage<std::logic_error>("Was not fully Initialized!!! Wait for init to finish!!!"));
         Step(2);
     }
     EXPECT_THROW(init.Result(), std::runtime_error);
+}
+
+// As when the game quits during its start-up: every service that was initialised, or whose initialisation began, ends.
+TEST_F(DependenciesTest, DeInitializingAnUnfinishedInitialisationEndsWhatBegan) {
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "after it failed" : "while it runs");
+        const auto manager = std::make_shared<DependencyManager>(m_Context);
+        const auto a = std::make_shared<Service>("a");
+        a->Fails = failed;
+        manager->Enroll({a, std::make_shared<Service>("b")});
+        const Task<> init = manager->Initialize();
+        if (failed)
+            Step(2);
+        EXPECT_EQ(init.HasFailed(), failed);
+        TakeCalls();
+
+        manager->DeInitialize();
+        EXPECT_THAT(TakeCalls(), ElementsAre("a deinit", "b deinit", "a deinit", "b deinit"));
+        Step(2);
+        EXPECT_THAT([&] { manager->Start().Result(); }, ThrowsMessage<std::logic_error>(HasSubstr("too early")));
+        manager->OnUpdate();
+        EXPECT_THAT(TakeCalls(), testing::Each(HasSubstr("load done"))) << "no service is updated";
+        if (failed)
+            EXPECT_THROW(init.Result(), std::runtime_error);
+    }
 }
 
 TEST_F(DependenciesTest, AManagerDestroysOnlyTheServicesThatItOwns) {

@@ -72,12 +72,12 @@ TEST_F(GameBaseTest, AFailedFlowIsReportedOnceAndPausesStillArrive) {
     EXPECT_TRUE(m_Service->Paused);
 }
 
-TEST_F(GameBaseTest, QuittingDuringStartUpIsLoggedAndEndsCleanly) {
+TEST_F(GameBaseTest, QuittingDuringStartUpEndsTheServicesThatBegan) {
     m_Service->Ready = false;
     Step();
     Shutdown();
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Was not fully Initialized!!!")));
+    EXPECT_TRUE(m_Service->DeInitialized);
     EXPECT_EQ(m_Service.use_count(), 1);
 }
 

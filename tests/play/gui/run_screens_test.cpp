@@ -231,7 +231,8 @@ TEST_F(RunScreensTest, AVideoThatArrivesAfterThePlayerCollectedPaysNothing) {
         SCOPED_TRACE(arrivesAtTheNextWin);
         m_Runs.clear();
         Network().SetStalled(true);
-        std::int64_t coins = Coins() + Win();
+        std::int64_t coins = Coins();
+        coins += Win();
         Play("tap:m_RewardedButton tap:m_CloseButton seconds:0.5 ad:skip wait:MainMenuScreen");
         if (arrivesAtTheNextWin) {
             StartRun();

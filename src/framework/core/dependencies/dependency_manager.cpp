@@ -48,6 +48,8 @@ Task<> DependencyManager::Initialize() {
     std::vector<Task<>> tasks;
     ForEach(m_IInitializeAsync, [&](auto& service) { tasks.push_back(service.InitializeAsync(m_Context)); });
     co_await WhenAll(std::move(tasks));
+    if (!m_InitRunning) // de-initialised meanwhile
+        co_return;
 
     OnDependenciesInitialized();
     m_Initialized = true;
@@ -71,9 +73,7 @@ void DependencyManager::InitializeDependency(const Ref<Object>& dependency) {
 }
 
 void DependencyManager::DeInitialize() {
-    if (m_InitRunning)
-        throw std::logic_error("Was not fully Initialized!!! Wait for init to finish!!!");
-
+    m_InitRunning = false;
     m_Initialized = false;
     m_Started = false;
     ForEach(m_Initializable, [](auto& service) { service.DeInitialize(); });

@@ -19,7 +19,9 @@ public:
     virtual void Enroll(const Dependencies& dependencies) = 0;
 
     virtual Engine::Task<> Initialize() = 0;
-    /// Throws if `Initialize` is still running or has failed. Lookups, `DeActivate`, pause and focus go on working.
+    /// Also while `Initialize` is still running, or after it failed, as when the game quits during its start-up: then
+    /// the services that were initialised so far, or whose asynchronous initialisation began, are de-initialised, and
+    /// the rest are not. Lookups, `DeActivate`, pause and focus go on working.
     virtual void DeInitialize() = 0;
     /// Fails unless `Initialize` has completed.
     virtual Engine::Task<> Start() = 0;

@@ -1,5 +1,6 @@
 #include "game/data/user/user.h"
 
+#include "engine/core/launch_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -8,6 +9,8 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
+
+#include <fmt/format.h>
 
 #include <exception>
 #include <vector>
@@ -75,9 +78,10 @@ void User::OnApplicationQuit() {
         m_UserDataStorage->WriteOwed();
         LogInfo("The player's data is saved");
     } catch (const std::exception& error) {
-        LogError(
+        // The program's status says so, too.
+        EndLaunch(fmt::format(
             "The player's data was not saved before the game ended, and the progress since the last save is lost: {}",
-            error.what());
+            error.what()));
     }
 }
 

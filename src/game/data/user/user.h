@@ -34,7 +34,8 @@ public:
     void OnUpdate() override;
     void ApplicationPause(bool paused) override;
     void ApplicationFocus(bool focused) override;
-    /// Stores what is owed.
+    /// Stores what is owed: every way out of the game comes here (`Engine::Application::End`). What cannot be
+    /// stored ends the launch as a failure, so that the program's status tells of the loss.
     void OnApplicationQuit() override;
 
     /// Loads the data. The settings must be loaded.

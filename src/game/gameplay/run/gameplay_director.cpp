@@ -201,14 +201,20 @@ Task<> GameplayDirector::ProcessWin() {
     statistics.IsWin = true;
     m_LevelDirector->ActivateWinPlatform();
 
+    // The level and its coins are the player's from now on, however the game ends while the screen is up. Only what a
+    // video adds waits for the screen.
+    const int credited = WinScreen::PlatformReward(statistics);
+    m_User->Data()->CommonData->AddLevel(1);
+    m_User->Data()->CommonData->AddCoins(credited);
+    m_User->SaveOrLog();
+
     const auto screen = co_await m_ScreenHolder->Show(WinScreen::ID, statistics, /*addOnTop=*/true).WaitForHide();
     statistics.FinalCoins = screen->FinalCoins();
     statistics.RewardVideoMultiplier = screen->CoinsMultiplier();
-
-    const auto progress = m_User->Data()->CommonData;
-    progress->AddLevel(1);
-    progress->AddCoins(statistics.FinalCoins);
-    m_User->SaveOrLog();
+    if (const int extra = statistics.FinalCoins - credited; extra != 0) {
+        m_User->Data()->CommonData->AddCoins(extra);
+        m_User->SaveOrLog();
+    }
 
     Messages::Publish(ChannelId::Gameplay::LEVEL_END, statistics);
     ResetGame();

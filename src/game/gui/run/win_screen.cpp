@@ -60,8 +60,12 @@ void WinScreen::Initialize(Ref<IContext> context) {
     UIExtensions::AddClearListener(m_CloseButtonOffline, {this, &WinScreen::CloseButtonClick});
 }
 
+int WinScreen::PlatformReward(const Gameplay::RunStatistics& stats) {
+    return FloorToInt(Multiplied(stats.CollectedCoins, stats.PlatformMultiplier));
+}
+
 Task<> WinScreen::OnSetupBeforeShow(Gameplay::RunStatistics stats) {
-    m_FinalCoins = FloorToInt(Multiplied(stats.CollectedCoins, stats.PlatformMultiplier));
+    m_FinalCoins = PlatformReward(stats);
     m_CoinsMultiplier = 1;
     m_IsVideoOnItsWay = false;
     m_CloseTextValue->SetText(static_cast<float>(m_FinalCoins), kDecimals);

@@ -22,13 +22,17 @@ class IAdsService;
 namespace Orvalis::Game::Gui {
 
 /// Shows the coins won, and offers to multiply them by the reward meter for a rewarded video. It pays nothing itself:
-/// the caller reads `FinalCoins` and `CoinsMultiplier` once it has hidden, however it was closed.
+/// the caller pays `PlatformReward` when the run is won, and reads `FinalCoins` and `CoinsMultiplier` once the screen
+/// has hidden, however it was closed.
 class WinScreen final : public Framework::Screens::ScreenView<WinScreen, Gameplay::RunStatistics>,
                         public Framework::Core::IInitializable<> {
 public:
     void Fields(Engine::FieldList& fields) override;
     void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override { m_Tween.Complete(); }
+
+    /// The coins that a won run earns without a video: the collected ones times the platform's multiplier.
+    static int PlatformReward(const Gameplay::RunStatistics& stats);
 
     /// With every multiplier applied.
     int FinalCoins() const { return m_FinalCoins; }
