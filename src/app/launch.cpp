@@ -5,11 +5,14 @@
 #include "engine/core/launch_failure.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/run_loop.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "framework/blur/kawase_blur.h"
+#include "game/data/user/local_storage.h"
+#include "game/data/user/user_data_local_storage.h"
 #include "game/game_types.h"
 #include "outside/ads/local_ad_mediation.h"
 #include "outside/ads/local_offerwall.h"
@@ -24,6 +27,7 @@
 #include <memory>
 
 using namespace Engine;
+using namespace Quenwick::User;
 
 namespace App {
 namespace {
@@ -37,6 +41,10 @@ void InstallMachine(const LaunchOptions& options) {
     DataFolder::Set(options.DataFolder);
     // The folder's lock says that no other write is alive.
     File::RemoveDrafts(options.DataFolder);
+    // What a full disk refuses is owed until there is room, so each file that can be owed must fit in the folder.
+    for (const auto& file : {Preferences::FilePath(), LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId),
+                             Outside::LocalNotificationCentre::SchedulePath()})
+        DataFolder::RequireRoomFor(file);
     Display::Configure(options.Screen);
     if (options.VirtualStart) {
         Install<IClock>(std::make_shared<VirtualClock>(*options.VirtualStart));

@@ -13,7 +13,8 @@
 
 namespace Testing {
 
-Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors) {
+Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
+                   const std::function<void()>& inTheProgram) {
     const pid_t program = fork();
     if (program == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -23,6 +24,8 @@ Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesys
             _exit(EXIT_FAILURE);
         if (!freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
             _exit(EXIT_FAILURE);
+        if (inTheProgram)
+            inTheProgram();
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct Ending {
 
 /// Runs the program, without a window or a sound device, to its end, or for 30 seconds at most. `errors` is the file
 /// that takes its standard error stream; the program runs in its folder, which is also the home of its default data
-/// folder.
-Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors);
+/// folder. `inTheProgram` runs in the program's process before it starts, to limit it or to make it another user.
+Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
+                   const std::function<void()>& inTheProgram = {});
 
 } // namespace Testing
