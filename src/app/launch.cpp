@@ -24,6 +24,7 @@
 #include "outside/prices/local_product_prices.h"
 #include "outside/sign_in/local_sign_in.h"
 
+#include <csignal>
 #include <memory>
 
 using namespace Engine;
@@ -38,6 +39,9 @@ constexpr const char* kFirstScene = "Init";
 constexpr const char* kDatabaseFile = "CloudDatabase.json";
 
 void InstallMachine(const LaunchOptions& options) {
+    // Past a limit on the size of files, a write is refused like one on a full disk, and owed, instead of ending the
+    // process.
+    std::signal(SIGXFSZ, SIG_IGN);
     DataFolder::Set(options.DataFolder);
     // The folder's lock says that no other write is alive.
     File::RemoveDrafts(options.DataFolder);

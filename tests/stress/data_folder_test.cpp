@@ -5,6 +5,7 @@
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,6 +208,24 @@ const Unfit kUnfitFolders[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Such, UnfitFolder, ValuesIn(kUnfitFolders), [](const auto& info) { return info.param.Name; });
+
+TEST_F(OneFolder, AFileSizeLimitRefusesTheWriteAsAFullDiskDoes) {
+    const TemporaryFolder elsewhere;
+    // Room for the preferences, but not for the save.
+    constexpr rlim_t kMostBytes = 2048;
+    const Ending ending =
+        RunToItsEnd({PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"}, elsewhere.Path() / "errors", [] {
+            const rlimit limit{.rlim_cur = kMostBytes, .rlim_max = RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(EXIT_FAILURE);
+        });
+    EXPECT_TRUE(WIFEXITED(ending.Status)) << ending.Status;
+    EXPECT_THAT(ending.Said, HasSubstr("The player's data was not saved: Cannot write"));
+    EXPECT_THAT(ending.Said, HasSubstr("the progress since the last save is lost: Cannot write"));
+    EXPECT_THAT(ending.Said, HasSubstr("File too large"));
+    EXPECT_THAT(Drafts(), IsEmpty());
+    EXPECT_THAT(File::Read(Folder() / "preferences.json"), Optional(HasSubstr("an_vid_gvMygD")));
+}
 
 TEST_F(OneFolder, TextFromADamagedFileReachesTheTerminalEscaped) {
     fs::create_directories(SavePath().parent_path());
