@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/run_loop.h"
+#include "engine/render/textures/texture.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
@@ -90,6 +91,8 @@ Launch::Launch(const LaunchOptions& options)
                                        .Screen = options.Screen,
                                        .FitToDesktop = options.FitToDesktop,
                                        .Offscreen = options.Output == Output::Offscreen});
+        // Where it cannot start, the launch ends now, with the reason, rather than in the middle of loading a scene.
+        VectorTexture::StartRasterising();
     }
     if (options.Output == Output::Desktop)
         Audio::OpenDevice();
