@@ -1,3 +1,4 @@
+#include "engine/platform/preferences.h"
 #include "engine/runtime/file.h"
 #include "stress/failing_calls.h"
 #include "stress/program_run.h"
@@ -225,6 +226,37 @@ TEST_F(OneFolder, AFileSizeLimitRefusesTheWriteAsAFullDiskDoes) {
     EXPECT_THAT(ending.Said, HasSubstr("File too large"));
     EXPECT_THAT(Drafts(), IsEmpty());
     EXPECT_THAT(File::Read(Folder() / "preferences.json"), Optional(HasSubstr("an_vid_gvMygD")));
+}
+
+TEST_F(OneFolder, AFileThatIsALinkIsWrittenWhereItLeadsAndStaysALink) {
+    Play("wait:MainMenuScreen");
+    Quit();
+    // A copy kept in sync elsewhere.
+    const TemporaryFolder synced;
+    const std::vector<fs::path> files{SavePath(), Folder() / "preferences.json", Folder() / "Analytics/Cloud.jsonl"};
+    std::map<fs::path, std::uintmax_t> sizes;
+    for (const fs::path& file : files) {
+        const fs::path target = synced.Path() / file.filename();
+        fs::rename(file, target);
+        fs::create_symlink(target, file);
+        sizes[file] = fs::file_size(target);
+    }
+
+    Play(kStartRun);
+    Play("steer:well wait:WinScreen back:menu");
+    Preferences::SetInt("tally", 7);
+    Quit();
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Describe(file), "a link to " + (synced.Path() / file.filename()).string());
+        EXPECT_NE(fs::file_size(file), sizes[file]);
+    }
+    EXPECT_THAT(File::Read(synced.Path() / "preferences.json"), Optional(HasSubstr("\"tally\"")));
+    EXPECT_THAT(Drafts(), IsEmpty());
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(synced.Path()), fs::directory_iterator()), files.size())
+        << "no draft is left beside a target";
+    Play("wait:MainMenuScreen");
+    EXPECT_EQ(Common().Level(), 1);
 }
 
 TEST_F(OneFolder, TextFromADamagedFileReachesTheTerminalEscaped) {
