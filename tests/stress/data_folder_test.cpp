@@ -160,6 +160,12 @@ const Unfit kUnfitFolders[] = {
          return folder / "notes.txt";
      },
      "it is not a folder"},
+    {"ALinkToNowhere",
+     [](const fs::path& folder) {
+         LinkToNowhere(folder / "data");
+         return folder / "data";
+     },
+     "it is a link to"},
     {"ANameTooLong", [](const fs::path& folder) { return folder / std::string(300, 'n'); }, "File name too long"},
     {"ALocalStorageThatIsAFile",
      [](const fs::path& folder) {

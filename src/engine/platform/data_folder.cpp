@@ -110,6 +110,11 @@ Lock::Lock(const std::filesystem::path& folder) {
     // An empty name would stand for the working folder, which the player did not choose.
     if (folder.empty())
         throw std::invalid_argument("The data folder's name is empty; choose a folder with --data-dir");
+    std::error_code unknown;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, unknown)) &&
+        !std::filesystem::exists(std::filesystem::status(folder, unknown)))
+        RefuseFolder(folder, fmt::format("it is a link to {}, where nothing is",
+                                         std::filesystem::read_symlink(folder, unknown).string()));
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (IsSomethingElse(folder))
