@@ -184,7 +184,7 @@ const Unfit kUnfitFolders[] = {
          fs::create_directory(folder / "lock");
          return folder;
      },
-     "lock"},
+     "Is a directory"},
     {"ASaveThatIsALinkToNothing",
      [](const fs::path& folder) {
          LinkToNowhere(folder / "LocalStorage/SandboxUserDataModules.dat");
