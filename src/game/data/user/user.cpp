@@ -55,8 +55,11 @@ void User::Save(bool force) {
 }
 
 void User::OnUpdate() {
-    if (Time::Realtime() >= m_NextTry)
-        WriteOwed();
+    // Looked at only now and then, so that a frame with nothing owed costs nothing.
+    if (Time::Realtime() < m_NextTry)
+        return;
+    m_NextTry = Time::Realtime() + kSecondsBetweenTries;
+    WriteOwed();
 }
 
 // A player who went away may have made room meanwhile.
@@ -120,7 +123,6 @@ void User::WriteOwed() {
     for (const Debt& debt : Debts()) {
         if (!debt.IsOwed())
             continue;
-        m_NextTry = Time::Realtime() + kSecondsBetweenTries;
         try {
             debt.Write();
         } catch (const std::exception& error) {
