@@ -5,11 +5,15 @@
 #include "engine/core/launch_failure.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/run_loop.h"
+#include "engine/render/textures/texture.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/file.h"
 #include "engine/scene/scene.h"
 #include "framework/blur/kawase_blur.h"
+#include "game/data/user/local_storage.h"
+#include "game/data/user/user_data_local_storage.h"
 #include "game/game_types.h"
 #include "outside/ads/local_ad_mediation.h"
 #include "outside/ads/local_offerwall.h"
@@ -21,9 +25,11 @@
 #include "outside/prices/local_product_prices.h"
 #include "outside/sign_in/local_sign_in.h"
 
+#include <csignal>
 #include <memory>
 
 using namespace Engine;
+using namespace Quenwick::User;
 
 namespace App {
 namespace {
@@ -34,9 +40,16 @@ constexpr const char* kFirstScene = "Init";
 constexpr const char* kDatabaseFile = "CloudDatabase.json";
 
 void InstallMachine(const LaunchOptions& options) {
+    // Past a limit on the size of files, a write is refused like one on a full disk, and owed, instead of ending the
+    // process.
+    std::signal(SIGXFSZ, SIG_IGN);
     DataFolder::Set(options.DataFolder);
     // The folder's lock says that no other write is alive.
     File::RemoveDrafts(options.DataFolder);
+    // What a full disk refuses is owed until there is room, so each file that can be owed must fit in the folder.
+    for (const auto& file : {Preferences::FilePath(), LocalStorage::GetFilePathFromId(UserDataLocalStorage::kFileId),
+                             Outside::LocalNotificationCentre::SchedulePath()})
+        DataFolder::RequireRoomFor(file);
     Display::Configure(options.Screen);
     if (options.VirtualStart) {
         Install<IClock>(std::make_shared<VirtualClock>(*options.VirtualStart));
@@ -78,6 +91,8 @@ Launch::Launch(const LaunchOptions& options)
                                        .Screen = options.Screen,
                                        .FitToDesktop = options.FitToDesktop,
                                        .Offscreen = options.Output == Output::Offscreen});
+        // Where it cannot start, the launch ends now, with the reason, rather than in the middle of loading a scene.
+        VectorTexture::StartRasterising();
     }
     if (options.Output == Output::Desktop)
         Audio::OpenDevice();

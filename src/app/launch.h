@@ -36,7 +36,8 @@ struct LaunchOptions {
 class Launch {
 public:
     /// Throws `Engine::DataFolder::InUseError` when another process holds the data folder, before anything in it
-    /// changes, and `Engine::WindowError` when there is nothing to draw on.
+    /// changes, `Engine::DataFolder::UnfitError` when the folder cannot hold the game's files, and
+    /// `Engine::WindowError` when there is nothing to draw on.
     explicit Launch(const LaunchOptions& options);
 
     /// Opens the first scene. Until then, a back end can be replaced or told to fail.

@@ -1,3 +1,4 @@
+#include "engine/platform/preferences.h"
 #include "engine/runtime/file.h"
 #include "stress/failing_calls.h"
 #include "stress/program_run.h"
@@ -5,6 +6,7 @@
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,167 @@ TEST_F(OneFolder, AnEmptyNameIsRefusedBeforeAnyFolderIsTouched) {
         EXPECT_THAT(ending.Said, HasSubstr("--data-dir"));
         EXPECT_THAT(Snapshot(elsewhere.Path()), SizeIs(2)) << "the folder and the errors, and nothing else";
     }
+}
+
+struct Unfit {
+    const char* Name;
+    /// Prepares the folder and returns the name to launch with.
+    fs::path (*Make)(const fs::path& folder);
+    const char* Reason;
+    bool IsPlayer = false; ///< Run as a player without the rights of the system's administrator.
+};
+
+/// A folder that cannot hold the game's files is refused at launch, as an empty name is, and nothing is made.
+class UnfitFolder : public StressTest, public WithParamInterface<Unfit> {};
+
+TEST_P(UnfitFolder, IsRefusedWithTheReason) {
+    const fs::path dataFolder = GetParam().Make(Folder());
+    // The times at which folders change are left out: a file was tried in them.
+    const auto entries = [&] {
+        auto entries = Snapshot(Folder());
+        for (auto& [path, state] : entries) {
+            if (fs::is_directory(fs::symlink_status(path)))
+                state = "a folder";
+        }
+        return entries;
+    };
+    auto before = entries();
+    const TemporaryFolder elsewhere;
+    const auto asAPlayer = [] {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(EXIT_FAILURE);
+    };
+
+    const Ending ending = RunToItsEnd({PROGRAM_PATH, "--size", "200x360", "--data-dir", dataFolder},
+                                      elsewhere.Path() / "errors", GetParam().IsPlayer ? asAPlayer : nullptr);
+    EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == EXIT_FAILURE) << ending.Status;
+    EXPECT_THAT(ending.Said, HasSubstr(dataFolder.string() + " cannot hold the game's files"));
+    EXPECT_THAT(ending.Said, AllOf(HasSubstr(GetParam().Reason), HasSubstr("--data-dir")));
+    auto after = entries();
+    // The lock is taken before the files within are tried.
+    if (const std::string lock = Folder() / "lock"; !before.contains(lock))
+        after.erase(lock);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(fs::exists(Folder() / "gone")) << "nothing is made where a link leads";
+}
+
+/// Leads from the data folder to a folder that is not there, say on a disk that is not mounted.
+void LinkToNowhere(const fs::path& link) {
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(link.parent_path() / "gone" / link.filename(), link);
+}
+
+const Unfit kUnfitFolders[] = {
+    {"APlainFile",
+     [](const fs::path& folder) {
+         File::Replace(folder / "notes.txt", "the player's own");
+         return folder / "notes.txt";
+     },
+     "it is not a folder"},
+    {"ALinkToNowhere",
+     [](const fs::path& folder) {
+         LinkToNowhere(folder / "data");
+         return folder / "data";
+     },
+     "it is a link to"},
+    {"ANameTooLong", [](const fs::path& folder) { return folder / std::string(300, 'n'); }, "File name too long"},
+    {"ALocalStorageThatIsAFile",
+     [](const fs::path& folder) {
+         File::Replace(folder / "LocalStorage", "the player's own");
+         return folder;
+     },
+     "LocalStorage is not a folder"},
+    {"ALockThatIsALinkToNothing",
+     [](const fs::path& folder) {
+         LinkToNowhere(folder / "lock");
+         return folder;
+     },
+     "lock is a link to"},
+    {"ALockThatIsAFolder",
+     [](const fs::path& folder) {
+         fs::create_directory(folder / "lock");
+         return folder;
+     },
+     "Is a directory"},
+    {"ASaveThatIsALinkToNothing",
+     [](const fs::path& folder) {
+         LinkToNowhere(folder / "LocalStorage/SandboxUserDataModules.dat");
+         return folder;
+     },
+     "where nothing is"},
+    {"PreferencesThatAreALinkToNothing",
+     [](const fs::path& folder) {
+         LinkToNowhere(folder / "preferences.json");
+         return folder;
+     },
+     "where nothing is"},
+    {"AFolderThatRefusesWrites",
+     [](const fs::path& folder) {
+         fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+         return folder;
+     },
+     "Permission denied", true},
+    {"ALocalStorageThatRefusesWrites",
+     [](const fs::path& folder) {
+         fs::create_directory(folder / "LocalStorage");
+         fs::permissions(folder, fs::perms::all);
+         fs::permissions(folder / "LocalStorage",
+                         fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+         return folder;
+     },
+     "Cannot make a file in", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Such, UnfitFolder, ValuesIn(kUnfitFolders), [](const auto& info) { return info.param.Name; });
+
+TEST_F(OneFolder, AFileSizeLimitRefusesTheWriteAsAFullDiskDoes) {
+    const TemporaryFolder elsewhere;
+    // Room for the preferences, but not for the save.
+    constexpr rlim_t kMostBytes = 2048;
+    const Ending ending =
+        RunToItsEnd({PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"}, elsewhere.Path() / "errors", [] {
+            const rlimit limit{.rlim_cur = kMostBytes, .rlim_max = RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(EXIT_FAILURE);
+        });
+    EXPECT_TRUE(WIFEXITED(ending.Status)) << ending.Status;
+    EXPECT_THAT(ending.Said, HasSubstr("The player's data was not saved: Cannot write"));
+    EXPECT_THAT(ending.Said, HasSubstr("the progress since the last save is lost: Cannot write"));
+    EXPECT_THAT(ending.Said, HasSubstr("File too large"));
+    EXPECT_THAT(Drafts(), IsEmpty());
+    EXPECT_THAT(File::Read(Folder() / "preferences.json"), Optional(HasSubstr("an_vid_gvMygD")));
+}
+
+TEST_F(OneFolder, AFileThatIsALinkIsWrittenWhereItLeadsAndStaysALink) {
+    Play("wait:MainMenuScreen");
+    Quit();
+    // A copy kept in sync elsewhere.
+    const TemporaryFolder synced;
+    const std::vector<fs::path> files{SavePath(), Folder() / "preferences.json", Folder() / "Analytics/Cloud.jsonl"};
+    std::map<fs::path, std::uintmax_t> sizes;
+    for (const fs::path& file : files) {
+        const fs::path target = synced.Path() / file.filename();
+        fs::rename(file, target);
+        fs::create_symlink(target, file);
+        sizes[file] = fs::file_size(target);
+    }
+
+    Play(kStartRun);
+    Play("steer:well wait:WinScreen back:menu");
+    Preferences::SetInt("tally", 7);
+    Quit();
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Describe(file), "a link to " + (synced.Path() / file.filename()).string());
+        EXPECT_NE(fs::file_size(file), sizes[file]);
+    }
+    EXPECT_THAT(File::Read(synced.Path() / "preferences.json"), Optional(HasSubstr("\"tally\"")));
+    EXPECT_THAT(Drafts(), IsEmpty());
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(synced.Path()), fs::directory_iterator()), files.size())
+        << "no draft is left beside a target";
+    Play("wait:MainMenuScreen");
+    EXPECT_EQ(Common().Level(), 1);
 }
 
 TEST_F(OneFolder, TextFromADamagedFileReachesTheTerminalEscaped) {
@@ -205,6 +368,8 @@ TEST_P(UnkeptDamage, IsLeftAloneWhileTheGamePlaysOn) {
     const std::string damaged = Describe(SavePath());
 
     {
+        // A folder that is read-only at launch is refused; this one turns so once the launch holds it.
+        Game();
         const auto disk = GetParam().Disk();
         Play("wait:MainMenuScreen");
     }

@@ -27,12 +27,14 @@ bool HasEnded(pid_t program) {
 
 } // namespace
 
-Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors) {
-    return RunningProgram(arguments, errors).Await();
+Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
+                   const std::function<void()>& inTheProgram) {
+    return RunningProgram(arguments, errors, {}, inTheProgram).Await();
 }
 
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
-                               const std::map<std::string, std::string>& environment)
+                               const std::map<std::string, std::string>& environment,
+                               const std::function<void()>& inTheProgram)
     : m_Id(fork()), m_Errors(errors) {
     if (m_Id != 0)
         return;
@@ -45,6 +47,8 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
         _exit(EXIT_FAILURE);
     if (!freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
         _exit(EXIT_FAILURE);
+    if (inTheProgram)
+        inTheProgram();
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));

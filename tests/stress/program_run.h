@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,15 +18,17 @@ struct Ending {
 
 /// Runs the program, without a window or a sound device, to its end, or for 30 seconds at most. `errors` is the file
 /// that takes its standard error stream; the program runs in its folder, which is also the home of its default data
-/// folder.
-Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors);
+/// folder. `inTheProgram` runs in the program's process before it starts, to limit it or to make it another user.
+Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
+                   const std::function<void()>& inTheProgram = {});
 
 /// A program that runs while the test goes on, as `RunToItsEnd` runs it; `environment` adds to or replaces what it
-/// gets. One that is still running at the end is killed.
+/// gets, and `inTheProgram` runs as there. One that is still running at the end is killed.
 class RunningProgram {
 public:
     RunningProgram(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
-                   const std::map<std::string, std::string>& environment = {});
+                   const std::map<std::string, std::string>& environment = {},
+                   const std::function<void()>& inTheProgram = {});
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
     ~RunningProgram();

@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/launch_failure.h"
 #include "engine/math/random.h"
 #include "engine/platform/preferences.h"
@@ -7,6 +8,8 @@
 #include "game/data/modules/currency_data.h"
 #include "game/data/user_fixture.h"
 #include "game/gui/run/win_screen.h"
+#include "game/monetisation/ads/ads_service.h"
+#include "outside/ads/local_offerwall.h"
 #include "stress/failing_calls.h"
 #include "stress/stress_test.h"
 
@@ -31,6 +34,9 @@
 using namespace Engine;
 using namespace Testing;
 using namespace testing;
+using Orvalis::Game::Ads::AdsService;
+using Orvalis::Game::Ads::OfferwallType;
+using Outside::LocalOfferwall;
 using Quenwick::User::DataModules::Currency;
 
 namespace {
@@ -380,5 +386,47 @@ TEST_F(WonLevel, IsKeptWithItsCoinsHoweverTheGameEnds) {
         Quit();
     }
 }
+
+struct Room {
+    const char* Name;
+    std::string_view Steps; ///< Once there is room again, before the game ends.
+    bool IsWrittenByThem;
+};
+
+/// At the first launch the disk is full, and the player earns credits from the offerwall.
+class FirstLaunchOnAFullDisk : public StressTest, public WithParamInterface<Room> {
+protected:
+    /// Returns the credits.
+    int EarnWhileTheDiskIsFull() {
+        const auto disk = FailingCalls::FullDisk();
+        Play("wait:MainMenuScreen seconds:1");
+        Game().Service<AdsService>()->ShowOfferwall(std::string(EnumName(OfferwallType::TapJoy)), "Test");
+        Play("earn:2 ad:skip seconds:1");
+        EXPECT_EQ(LocalOfferwall::Balance(), 0) << "the credits are taken";
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "preferences.json"));
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "Notifications/Schedule.json"));
+        EXPECT_THAT(Game().TakeErrors(), Each(HasSubstr("No space left")));
+        return Common().OfferwallCreditsToAdd;
+    }
+};
+
+TEST_P(FirstLaunchOnAFullDisk, KeepsThePreferencesTheRemindersAndTheCreditsOnceThereIsRoom) {
+    const int credits = EarnWhileTheDiskIsFull();
+    ASSERT_GT(credits, 0);
+    Play(GetParam().Steps);
+    EXPECT_EQ(std::filesystem::exists(Folder() / "preferences.json"), GetParam().IsWrittenByThem);
+    EXPECT_EQ(std::filesystem::exists(Folder() / "Notifications/Schedule.json"), GetParam().IsWrittenByThem);
+    Quit();
+
+    EXPECT_THAT(File::Read(Folder() / "Notifications/Schedule.json"), Optional(HasSubstr("\"localTime\"")));
+    Play("wait:MainMenuScreen seconds:1");
+    EXPECT_THAT(Preferences::GetString("an_vid_gvMygD"), Not(IsEmpty()));
+    EXPECT_EQ(Common().OfferwallCreditsToAdd, credits) << "neither lost nor counted twice";
+    EXPECT_EQ(LocalOfferwall::Balance(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(With, FirstLaunchOnAFullDisk,
+                         Values(Room{"TheGamePlayingOn", "seconds:10", true}, Room{"TheWindowClosed", "", false}),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace

@@ -45,6 +45,8 @@ protected:
 TEST_F(WarpedLaunch, GoesOnWhenItsRecordCannotBeWritten) {
     for (FailingCalls (*disk)() : {&FailingCalls::FullDisk, &FailingCalls::ReadOnlyDisk}) {
         {
+            // A folder that is read-only at launch is refused; this one turns so once the launch holds it.
+            Game();
             const auto calls = disk();
             Play("wait:MainMenuScreen");
             EXPECT_EQ(MinutesAhead(), 60);

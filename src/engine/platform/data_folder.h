@@ -21,12 +21,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The folder cannot hold a file that the game keeps: it is not a folder, it refuses writes, its name is too long, or
+/// a link in it leads nowhere.
+class UnfitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// While it lives, this process owns the folder, so that two copies of the game never save over each other's
 /// progress. The kernel lets go of it with the process, however that ends.
 class Lock {
 public:
-    /// Throws `InUseError` before it changes anything in the folder, and `std::invalid_argument` for an empty name.
-    /// Creates a missing folder.
+    /// Throws `InUseError` before it changes anything in the folder, `UnfitError` where its lock cannot be made, and
+    /// `std::invalid_argument` for an empty name. Creates a missing folder.
     explicit Lock(const std::filesystem::path& folder);
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
@@ -35,5 +42,10 @@ public:
 private:
     int m_Handle = -1; ///< -1 where the file system has no locks
 };
+
+/// Throws `UnfitError` unless the file could be replaced: its folder is one, or can be made, and can hold a new file,
+/// and where the file is a link, it leads to a regular file. A full disk passes: what it refuses is owed until there
+/// is room. The folder must be `Set`.
+void RequireRoomFor(const std::filesystem::path& file);
 
 } // namespace Engine::DataFolder

@@ -38,7 +38,7 @@ Json WriteEntry(const Value& value) {
 
 class Store {
 public:
-    Store() : m_Path(DataFolder::Path() / "preferences.json") {
+    Store() : m_Path(FilePath()) {
         try {
             Read();
         } catch (const std::exception& error) {
@@ -72,15 +72,24 @@ public:
     }
 
     void Write() {
-        if (!m_Unwritten || !m_MayWrite)
+        try {
+            WriteOwed();
+        } catch (const std::system_error& error) {
+            m_Refusals.Warn("refused writes of the preferences", "The preferences were not saved: {}", error.what());
+        }
+    }
+
+    bool IsWriteOwed() const { return m_Unwritten && m_MayWrite; }
+
+    void WriteOwed() {
+        if (!IsWriteOwed())
             return;
         Json json = Json::MakeObject();
         for (const auto& [key, value] : m_Values)
             json.Add(key, WriteEntry(value));
-        RunLogged("The preferences were not saved", [&] {
-            File::Replace(m_Path, json.Dump() + '\n');
-            m_Unwritten = false;
-        });
+        File::Replace(m_Path, json.Dump() + '\n');
+        m_Unwritten = false;
+        m_Refusals.Flush();
     }
 
 private:
@@ -135,9 +144,15 @@ private:
     std::map<std::string, Value> m_Values;
     bool m_Unwritten = false;
     bool m_MayWrite = true; ///< False while an unreadable file lies in the way.
+    /// A full disk refuses every change.
+    LimitedWarnings m_Refusals{/*perKind=*/5, LogLevel::Error};
 };
 
 } // namespace
+
+std::filesystem::path FilePath() {
+    return DataFolder::Path() / "preferences.json";
+}
 
 bool HasKey(const std::string& key) {
     return Global<Store>().Find(key) != nullptr;
@@ -173,6 +188,14 @@ void DeleteAll() {
 
 void Save() {
     Global<Store>().Write();
+}
+
+bool IsWriteOwed() {
+    return Global<Store>().IsWriteOwed();
+}
+
+void WriteOwed() {
+    Global<Store>().WriteOwed();
 }
 
 } // namespace Engine::Preferences

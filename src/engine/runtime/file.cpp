@@ -28,6 +28,9 @@ constexpr std::string_view kDraftEnding = ".anvilwork-draft";
 /// The most that a read takes. A save holds kilobytes, and the largest asset, a piece of music, under a megabyte.
 constexpr std::size_t kLargestRead = std::size_t{64} << 20;
 
+/// As many links in a row as the system itself follows.
+constexpr int kMostLinks = 40;
+
 /// An open file whose every call is checked.
 class Descriptor {
 public:
@@ -44,12 +47,16 @@ public:
 
     /// Throws unless this is a regular file that `ReadAll` may take whole.
     void RequireReadable() const {
+        if (static_cast<std::size_t>(RequireRegular("read").st_size) > kLargestRead)
+            TooLarge();
+    }
+
+    struct stat RequireRegular(const char* action) const {
         struct stat status{};
         Retry("inspect", [&] { return ::fstat(m_Handle, &status); });
         if (!S_ISREG(status.st_mode))
-            Refuse(std::errc::invalid_argument, "which is not a regular file");
-        if (static_cast<std::size_t>(status.st_size) > kLargestRead)
-            TooLarge();
+            Refuse(action, std::errc::invalid_argument, "which is not a regular file");
+        return status;
     }
 
     /// The rest of the file. A file that grows past `kLargestRead` meanwhile is refused.
@@ -94,23 +101,58 @@ private:
         throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, m_Path.string()));
     }
 
-    [[noreturn]] void Refuse(std::errc error, std::string_view reason) const {
+    [[noreturn]] void Refuse(const char* action, std::errc error, std::string_view reason) const {
         throw std::system_error(std::make_error_code(error),
-                                fmt::format("Cannot read {}, {}", m_Path.string(), reason));
+                                fmt::format("Cannot {} {}, {}", action, m_Path.string(), reason));
     }
 
     [[noreturn]] void TooLarge() const {
-        Refuse(std::errc::file_too_large, fmt::format("which holds more than {} MiB", kLargestRead >> 20));
+        Refuse("read", std::errc::file_too_large, fmt::format("which holds more than {} MiB", kLargestRead >> 20));
     }
 
     fs::path m_Path;
     int m_Handle = -1;
 };
 
+[[noreturn]] void RefuseWrite(const fs::path& path, std::errc error, std::string_view reason) {
+    throw std::system_error(std::make_error_code(error), fmt::format("Cannot write {}, {}", path.string(), reason));
+}
+
+/// The file that a write of the path changes, and whether it is still to be made. A link is followed to the regular
+/// file that it leads to; one that leads nowhere is refused, since a file made there would lie wherever the link
+/// says, and so is anything but a regular file.
+std::pair<fs::path, bool> WriteTarget(const fs::path& path) {
+    fs::path target = fs::absolute(path);
+    for (int links = 0;; ++links) {
+        struct stat status{};
+        if (::lstat(target.c_str(), &status) != 0) {
+            const int error = errno;
+            if (error == ENOENT && links == 0)
+                return {target, true};
+            if (error == ENOENT)
+                RefuseWrite(path, std::errc::no_such_file_or_directory,
+                            fmt::format("which is a link to {}, where nothing is", target.string()));
+            throw std::system_error(error, std::generic_category(), fmt::format("Cannot inspect {}", target.string()));
+        }
+        if (S_ISREG(status.st_mode))
+            return {target, false};
+        if (!S_ISLNK(status.st_mode))
+            RefuseWrite(path, std::errc::invalid_argument, "which is not a regular file");
+        if (links == kMostLinks)
+            RefuseWrite(path, std::errc::too_many_symbolic_link_levels, "which is a link in a loop");
+        target = (target.parent_path() / fs::read_symlink(target)).lexically_normal();
+    }
+}
+
 fs::path CreateFolderOf(const fs::path& path) {
-    fs::path folder = fs::absolute(path).parent_path();
+    fs::path folder = path.parent_path();
     fs::create_directories(folder);
     return folder;
+}
+
+/// Opens a new draft of the file beside it. A link in its place is refused rather than followed.
+Descriptor OpenDraft(const fs::path& target) {
+    return {DraftPath(target, ::getpid()), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
 }
 
 /// The open does not wait, so that a named pipe is refused rather than stalling the reader until a writer comes.
@@ -154,19 +196,46 @@ bool IsDraft(const fs::path& path) {
 }
 
 void Replace(const fs::path& path, std::string_view content) {
-    const fs::path folder = CreateFolderOf(path);
-    const fs::path draft = DraftPath(path, ::getpid());
+    const fs::path target = WriteTarget(path).first;
+    const fs::path folder = CreateFolderOf(target);
+    const fs::path draft = DraftPath(target, ::getpid());
     try {
-        Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        Descriptor file = OpenDraft(target);
         file.WriteAll(content);
         file.Sync();
         file.Close();
-        fs::rename(draft, path);
+        fs::rename(draft, target);
     } catch (...) {
         ::unlink(draft.c_str());
         throw;
     }
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void TryReplace(const fs::path& path) {
+    fs::path target;
+    try {
+        target = WriteTarget(path).first;
+    } catch (const std::system_error& error) {
+        // Whoever reads it first sets it aside, and the new file takes its place.
+        if (error.code() != std::errc::invalid_argument)
+            throw;
+        target = fs::absolute(path);
+    }
+    // The folders that `Replace` would make are left to it: in their place, the first that is there must hold a file.
+    fs::path folder = target.parent_path();
+    while (!fs::exists(fs::symlink_status(folder)) && folder.has_relative_path()) {
+        target = folder;
+        folder = folder.parent_path();
+    }
+    const fs::path draft = DraftPath(target, ::getpid());
+    try {
+        OpenDraft(target).Close();
+    } catch (const std::system_error& error) {
+        ::unlink(draft.c_str());
+        throw std::system_error(error.code(), fmt::format("Cannot make a file in {}", folder.string()));
+    }
+    ::unlink(draft.c_str());
 }
 
 int RemoveDrafts(const fs::path& folder) {
@@ -186,9 +255,12 @@ int RemoveDrafts(const fs::path& folder) {
 }
 
 void Append(const fs::path& path, std::string_view content) {
-    CreateFolderOf(path);
-    // Without a reader, opening a named pipe would wait for one.
-    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    const auto [target, isNew] = WriteTarget(path);
+    CreateFolderOf(target);
+    // What took the place of the target since it was looked at is refused, not followed or made: a link by the open,
+    // anything else by the check after it. Without a reader, opening a named pipe would wait for one.
+    Descriptor file(target, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOFOLLOW | (isNew ? O_CREAT | O_EXCL : 0));
+    file.RequireRegular("write");
     file.WriteAll(content);
     file.Close();
 }

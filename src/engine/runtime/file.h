@@ -13,10 +13,17 @@ namespace Engine::File {
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Writes beside the file, syncs and renames, so that a crash or a full disk leaves either the old content or the
-/// new. Creates missing folders.
+/// new. Creates missing folders. A link to a regular file stays: the file that it leads to is replaced, in its own
+/// folder. Throws for a link that leads nowhere, and for anything in the place of the file but a regular file.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
-/// Adds to the end of a log. Creates the file and missing folders.
+/// Makes and removes a draft where `Replace` would write one, so that a folder that cannot hold the file, or a link
+/// that leads nowhere, is found before anything depends on it. Makes no folder. What is not a regular file passes:
+/// it is set aside when it is read.
+void TryReplace(const std::filesystem::path& path);
+
+/// Adds to the end of a log. Creates the file and missing folders. Links are followed as by `Replace`, and refused
+/// as by it.
 void Append(const std::filesystem::path& path, std::string_view content);
 
 /// Where `Replace` drafts the new content of the file for the process of that number: beside it, under a name that

@@ -73,18 +73,25 @@ void LocalNotificationCentre::SetAside(std::string_view problem) {
     }
 }
 
-void LocalNotificationCentre::Save() const {
-    if (!m_MayWrite)
-        return;
-    Json stored = Json::MakeObject();
-    stored.Set("channels", m_Channels);
-    stored.Set("scheduled", m_Scheduled);
+void LocalNotificationCentre::Save() {
+    m_Owed = m_MayWrite;
     try {
-        File::Replace(SchedulePath(), stored.Dump() + "\n");
+        WriteOwed();
     } catch (const std::system_error& error) {
         m_Warnings.Warn("failed writes of the notification schedule", "The notification schedule cannot be written: {}",
                         error.what());
     }
+}
+
+void LocalNotificationCentre::WriteOwed() {
+    if (!m_Owed)
+        return;
+    Json stored = Json::MakeObject();
+    stored.Set("channels", m_Channels);
+    stored.Set("scheduled", m_Scheduled);
+    File::Replace(SchedulePath(), stored.Dump() + "\n");
+    m_Owed = false;
+    m_Warnings.Flush();
 }
 
 } // namespace Outside

@@ -39,6 +39,11 @@ public:
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     /// It fires once.
     virtual void Schedule(const Notification& notification) = 0;
+
+    /// Whether the device could not keep the last change, so that the schedule that it holds is not the one asked for.
+    virtual bool IsWriteOwed() const = 0;
+    /// Keeps what is owed, if anything. A refusal is thrown, and it stays owed.
+    virtual void WriteOwed() = 0;
 };
 
 } // namespace Outside

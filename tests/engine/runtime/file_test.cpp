@@ -67,4 +67,63 @@ TEST(File, RemovesTheDraftsOfWritesThatDidNotEnd) {
     EXPECT_EQ(File::RemoveDrafts(folder.Path() / "missing"), 0);
 }
 
+TEST(File, WritesThroughALinkToARegularFileAndTheLinkStays) {
+    const Testing::TemporaryFolder folder;
+    const fs::path elsewhere = folder.Path() / "synced/save.dat";
+    File::Replace(elsewhere, "old");
+    fs::create_directories(folder.Path() / "game");
+    // Relative, and through a second link, as a player may set it up.
+    fs::create_symlink("../synced/save.dat", folder.Path() / "game/first");
+    fs::create_symlink("first", folder.Path() / "game/save.dat");
+    const fs::path link = folder.Path() / "game/save.dat";
+
+    File::Replace(link, "new");
+    File::Append(link, " and more");
+    EXPECT_EQ(File::Read(elsewhere), "new and more");
+    EXPECT_EQ(fs::read_symlink(link), "first");
+    EXPECT_EQ(fs::read_symlink(folder.Path() / "game/first"), "../synced/save.dat");
+    EXPECT_EQ(File::RemoveDrafts(folder.Path()), 0) << "no draft is left beside the link or the target";
+}
+
+TEST(File, NeverMakesAFileThroughALinkNorWritesIntoWhatIsNotARegularFile) {
+    const Testing::TemporaryFolder folder;
+    const fs::path nowhere = folder.Path() / "unmounted/save.dat";
+    fs::create_symlink(nowhere, folder.Path() / "dangling");
+    fs::create_symlink("loop", folder.Path() / "loop");
+    fs::create_symlink("/dev/null", folder.Path() / "device");
+    fs::create_directory(folder.Path() / "folder");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    const auto before = [&] {
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+            entries.push_back(entry.path());
+        return entries;
+    };
+    const std::vector<std::string> entries = before();
+
+    struct Case {
+        std::string Name;
+        std::string Reason;
+        bool IsSetAside; ///< By a read, before any write; else a write must fail.
+    };
+    const std::vector<Case> cases{{"dangling", "where nothing is", false},
+                                  {"loop", "in a loop", false},
+                                  {"device", "not a regular file", true},
+                                  {"folder", "not a regular file", true},
+                                  {"pipe", "not a regular file", true}};
+    for (const auto& [name, reason, isSetAside] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path path = folder.Path() / name;
+        const auto refused = ThrowsMessage<std::system_error>(AllOf(HasSubstr(path.string()), HasSubstr(reason)));
+        EXPECT_THAT([&] { File::Replace(path, "progress"); }, refused);
+        EXPECT_THAT([&] { File::Append(path, "a line"); }, refused);
+        if (isSetAside)
+            File::TryReplace(path);
+        else
+            EXPECT_THAT([&] { File::TryReplace(path); }, refused);
+    }
+    EXPECT_THAT(before(), UnorderedElementsAreArray(entries));
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
+
 } // namespace

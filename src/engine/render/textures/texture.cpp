@@ -4,6 +4,8 @@
 #include "engine/platform/display.h"
 #include "engine/render/gl/device.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,7 +13,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -27,6 +31,17 @@ constexpr float kMostPixels = 4096;
 class Rasteriser {
 public:
     using Job = std::packaged_task<std::vector<Bitmap>()>;
+
+    /// A system that cannot start one more thread, short of memory or of threads, is no place to go on: the drawing
+    /// library's own threads would stall the first frame.
+    Rasteriser() {
+        try {
+            m_Worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(fmt::format(
+                "The thread that draws pictures cannot start, for want of memory or of threads: {}", error.what()));
+        }
+    }
 
     std::future<std::vector<Bitmap>> Add(Job job) {
         std::future<std::vector<Bitmap>> result = job.get_future();
@@ -59,7 +74,7 @@ private:
     std::condition_variable_any m_Added;
     std::deque<Job> m_Jobs;
     // Last, so that it stops before the rest goes.
-    std::jthread m_Worker{[this](const std::stop_token& stop) { Work(stop); }};
+    std::jthread m_Worker;
 };
 
 std::vector<Bitmap> WithMipmaps(Bitmap full) {
@@ -98,6 +113,10 @@ void VectorTexture::RasteriseAhead() {
         density, Global<Rasteriser>().Add(Rasteriser::Job([svg = m_Svg, width = Width(), height = Height(), density] {
             return Rasterise(svg, width, height, density);
         })));
+}
+
+void VectorTexture::StartRasterising() {
+    Global<Rasteriser>();
 }
 
 std::vector<Bitmap> VectorTexture::Levels(float density) const {

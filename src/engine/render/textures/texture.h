@@ -81,6 +81,8 @@ public:
     /// edge does not rasterise every drawing in every frame.
     static float Density();
 
+    /// Starts the worker thread of `RasteriseAhead`, if it is not running yet. Throws when the system cannot start it.
+    static void StartRasterising();
     /// Starts rasterising for `Density` on a worker thread, so that the first frame to draw the texture need not. Does
     /// nothing while there is no window to draw in.
     void RasteriseAhead();

@@ -1,5 +1,6 @@
 #include "game/data/user/user.h"
 
+#include "engine/core/globals.h"
 #include "engine/core/launch_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -9,6 +10,7 @@
 #include "game/data/modules/common_user_data.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
+#include "outside/notifications/notification_centre.h"
 
 #include <fmt/format.h>
 
@@ -56,8 +58,11 @@ void User::Save(bool force) {
 }
 
 void User::OnUpdate() {
-    if (Time::Realtime() >= m_NextTry)
-        WriteOwed();
+    // Looked at only now and then, so that a frame with nothing owed costs nothing.
+    if (Time::Realtime() < m_NextTry)
+        return;
+    m_NextTry = Time::Realtime() + kSecondsBetweenTries;
+    WriteOwed();
 }
 
 // A player who went away may have made room meanwhile.
@@ -71,32 +76,66 @@ void User::ApplicationFocus(bool focused) {
         m_NextTry = 0;
 }
 
+std::vector<User::Debt> User::Debts() const {
+    std::vector<Debt> debts;
+    if (const Ref<IUserDataStorage> storage = m_UserDataStorage) {
+        debts.push_back({.Saved = "The player's data is saved",
+                         .Unsaved = "The player's data is still not saved",
+                         .Lost = "The player's data was not saved before the game ended, and the progress since the "
+                                 "last save is lost",
+                         .Tries = "tries to save the player's data",
+                         .IsOwed = [storage] { return storage->IsWriteOwed(); },
+                         .Write = [storage] { storage->WriteOwed(); }});
+    }
+    // The offerwall's stand-in keeps its balance in the preferences, and the credits taken from it are in the save:
+    // the two are tried together, so that no credit is lost or counted twice once there is room.
+    debts.push_back(
+        {.Saved = "The preferences are saved",
+         .Unsaved = "The preferences are still not saved",
+         .Lost = "The preferences were not saved before the game ended, and their changes since the last save are lost",
+         .Tries = "tries to save the preferences",
+         .IsOwed = &Preferences::IsWriteOwed,
+         .Write = &Preferences::WriteOwed});
+    if (Outside::INotificationCentre* centre = FindInstalled<Outside::INotificationCentre>()) {
+        debts.push_back(
+            {.Saved = "The reminders are saved",
+             .Unsaved = "The reminders are still not saved",
+             .Lost = "The reminders were not saved before the game ended, and those scheduled since the last save "
+                     "will not come",
+             .Tries = "tries to save the reminders",
+             .IsOwed = [centre] { return centre->IsWriteOwed(); },
+             .Write = [centre] { centre->WriteOwed(); }});
+    }
+    return debts;
+}
+
 void User::OnApplicationQuit() {
-    if (!m_UserDataStorage || !m_UserDataStorage->IsWriteOwed())
-        return;
-    try {
-        m_UserDataStorage->WriteOwed();
-        LogInfo("The player's data is saved");
-    } catch (const std::exception& error) {
-        // The program's status says so, too.
-        EndLaunch(fmt::format(
-            "The player's data was not saved before the game ended, and the progress since the last save is lost: {}",
-            error.what()));
+    for (const Debt& debt : Debts()) {
+        if (!debt.IsOwed())
+            continue;
+        try {
+            debt.Write();
+            LogInfo(debt.Saved);
+        } catch (const std::exception& error) {
+            // The program's status says so, too.
+            EndLaunch(fmt::format("{}: {}", debt.Lost, error.what()));
+        }
     }
 }
 
 void User::WriteOwed() {
-    if (!m_UserDataStorage || !m_UserDataStorage->IsWriteOwed())
-        return;
-    m_NextTry = Time::Realtime() + kSecondsBetweenTries;
-    try {
-        m_UserDataStorage->WriteOwed();
-    } catch (const std::exception& error) {
-        m_Refusals.Warn("tries to save the player's data", "The player's data is still not saved: {}", error.what());
-        return;
+    for (const Debt& debt : Debts()) {
+        if (!debt.IsOwed())
+            continue;
+        try {
+            debt.Write();
+        } catch (const std::exception& error) {
+            m_Refusals.Warn(debt.Tries, "{}: {}", debt.Unsaved, error.what());
+            continue;
+        }
+        m_Refusals.Flush();
+        LogInfo(debt.Saved);
     }
-    m_Refusals.Flush();
-    LogInfo("The player's data is saved");
 }
 
 void User::SaveOrLog(bool force) {

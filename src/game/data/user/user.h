@@ -6,15 +6,18 @@
 #include "framework/core/namespaces.h"
 #include "game/data/user/user_data.h"
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Quenwick::User {
 
 /// The owner of the player's data. Code changes a module and then calls `Save`; nothing is saved on pause or quit.
 ///
-/// A save that could not be stored (a full disk) is owed: it is tried again every few seconds while the game runs, at
-/// once when the player comes back to the game, and last when the game ends, however it ends. Nothing else is stored
-/// then: only what a save already tried to store.
+/// A save that could not be stored (a full disk) is owed, and so are the preferences and the reminders that could not
+/// be: they are tried again every few seconds while the game runs, at once when the player comes back to the game, and
+/// last when the game ends, however it ends. Nothing else is stored then: only what was already tried.
 class User final : public Engine::Component,
                    public Framework::Core::IInitializable<>,
                    public Framework::Core::IStarteable,
@@ -53,6 +56,18 @@ public:
     void DownscaleTempUpdateTiers();
 
 private:
+    /// A file that a refused write left owed.
+    struct Debt {
+        std::string_view Saved;   ///< What the log says once it is written,
+        std::string_view Unsaved; ///< once more it is refused,
+        std::string_view Lost;    ///< or when the game ends without it.
+        std::string_view Tries;   ///< Names the refusals that the log leaves out.
+        std::function<bool()> IsOwed;
+        std::function<void()> Write; ///< Throws a refusal.
+    };
+
+    /// The save first, then the preferences, then the reminders.
+    std::vector<Debt> Debts() const;
     void WriteOwed();
 
     std::shared_ptr<UserData> m_Data = std::make_shared<UserData>();
