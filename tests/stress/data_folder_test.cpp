@@ -112,6 +112,10 @@ struct Unfit {
     bool IsPlayer = false; ///< Run as a player without the rights of the system's administrator.
 };
 
+void PrintTo(const Unfit& unfit, std::ostream* out) {
+    *out << unfit.Name;
+}
+
 /// A folder that cannot hold the game's files is refused at launch, as an empty name is, and nothing is made.
 class UnfitFolder : public StressTest, public WithParamInterface<Unfit> {};
 

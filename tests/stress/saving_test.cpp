@@ -393,6 +393,10 @@ struct Room {
     bool IsWrittenByThem;
 };
 
+void PrintTo(const Room& room, std::ostream* out) {
+    *out << room.Name;
+}
+
 /// At the first launch the disk is full, and the player earns credits from the offerwall.
 class FirstLaunchOnAFullDisk : public StressTest, public WithParamInterface<Room> {
 protected:
