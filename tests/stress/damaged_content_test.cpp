@@ -2,6 +2,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/core/launch_failure.h"
 #include "engine/runtime/file.h"
+#include "stress/asset_copy.h"
 #include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
@@ -22,43 +23,6 @@ namespace {
 
 /// The veteran's save: level 2, 109 coins.
 constexpr std::string_view kProgress = R"("m_Level":1,"m_Coins":109)";
-
-/// A copy of the game's assets that links to every file, so that a damaged file replaces only its own link.
-class AssetCopy {
-public:
-    explicit AssetCopy(const std::function<void(const AssetCopy&)>& damage) {
-        const fs::path original = fs::canonical(DefaultAssetFolder());
-        for (const auto& entry : fs::recursive_directory_iterator(original)) {
-            const fs::path copy = Path() / entry.path().lexically_relative(original);
-            if (entry.is_directory())
-                fs::create_directories(copy);
-            else
-                fs::create_symlink(entry.path(), copy);
-        }
-        damage(*this);
-    }
-
-    const fs::path& Path() const { return m_Folder.Path(); }
-
-    void Remove(const std::string& file) const { ASSERT_TRUE(fs::remove(Path() / file)) << file; }
-    void Write(const std::string& file, const std::string& text) const {
-        Remove(file);
-        File::Replace(Path() / file, text);
-    }
-    void CutInHalf(const std::string& file) const {
-        const std::string text = File::Read(Path() / file).value();
-        Write(file, text.substr(0, text.size() / 2));
-    }
-    void Change(const std::string& file, const std::string& from, const std::string& to) const {
-        std::string text = File::Read(Path() / file).value();
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
-        Write(file, text.replace(at, from.size(), to));
-    }
-
-private:
-    TemporaryFolder m_Folder;
-};
 
 struct Damage {
     const char* Name;

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/file.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,16 +33,20 @@ Ending RunToItsEnd(const std::vector<std::string>& arguments, const std::filesys
     }
 
     Ending ending;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(program, &ending.Status, WNOHANG) == 0) {
+    rusage usage{};
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(30);
+    while (wait4(program, &ending.Status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(program, SIGKILL);
-            waitpid(program, &ending.Status, 0);
+            wait4(program, &ending.Status, 0, &usage);
             ending.Status = -1;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    ending.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ending.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     ending.Said = Engine::File::Read(errors).value_or("");
     return ending;
 }
