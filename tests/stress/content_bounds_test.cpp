@@ -158,6 +158,18 @@ const Bound kBounds[] = {
          copy.Change("Templates/Gameplay/Player.json", R"("Acceleration": 22)", R"("Acceleration": 0)");
      },
      "Templates/Gameplay/Player.json:7:", "Acceleration"},
+    {"KickThatNeverArrives",
+     [](const AssetCopy& copy) {
+         copy.Change("Templates/Gameplay/Player.json", R"("Acceleration": 22)",
+                     R"("Acceleration": 22, "m_KickSpeed": 0)");
+     },
+     "Templates/Gameplay/Player.json:7:", "m_KickSpeed"},
+    {"PlayerWhoDoesNotRun",
+     [](const AssetCopy& copy) {
+         copy.Change("Templates/Gameplay/Stage.json", R"("MinMax": [8.5, 11], "StartValue": 8.5)",
+                     R"("MinMax": [0, 0], "StartValue": 0)");
+     },
+     "Templates/Gameplay/Stage.json:11:", "m_PlayerSpeed MinMax x"},
     {"DragThatSteersNothing",
      [](const AssetCopy& copy) {
          copy.Change("Templates/Gameplay/Stage.json", R"("m_InputSensitivity": 1.9)", R"("m_InputSensitivity": 0)");

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_animation.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -34,9 +35,9 @@ namespace {
 
 /// How much earlier the attraction begins for each metre that the player is off to the side.
 constexpr float kAttractionPerSideOffset = 0.5f;
-/// The player, drawn to the final enemy, comes this near to it before their bodies meet: a shorter reach to the
-/// throw might never be met, and the run would not end.
-constexpr float kShortestReach = 1.5f;
+/// The player is drawn to the final enemy in steps of up to its kick speed times the longest frame, and comes within
+/// half a step of it: a shorter reach to the throw might be stepped over for ever, and the run would not end.
+constexpr float kShortestReach = PlayerController::kFastestKick * Time::kMaxDelta / 2;
 constexpr float kLongestReach = 50;
 constexpr double kDanceDelay = 1;
 
