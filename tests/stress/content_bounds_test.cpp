@@ -170,6 +170,17 @@ const Bound kBounds[] = {
                      R"("MinMax": [0, 0], "StartValue": 0)");
      },
      "Templates/Gameplay/Stage.json:11:", "m_PlayerSpeed MinMax x"},
+    {"ThrowThatNeverLands",
+     [](const AssetCopy& copy) {
+         copy.Change("Templates/Enemies/FinalEnemy.json", R"("m_FlyHeightMinMax": [2, 4],)",
+                     R"("m_FlyHeightMinMax": [2, 4], "m_FlyLengthToTimeModifier": 1e9,)");
+     },
+     "Enemy.json:8:", "m_FlyLengthToTimeModifier"},
+    {"BlurWithoutEnd",
+     [](const AssetCopy& copy) {
+         copy.Change("Rendering/KawaseBlur.json", R"("blurPasses": 3)", R"("blurPasses": 1000000000)");
+     },
+     "Rendering/KawaseBlur.json:3:", "blurPasses"},
     {"DragThatSteersNothing",
      [](const AssetCopy& copy) {
          copy.Change("Templates/Gameplay/Stage.json", R"("m_InputSensitivity": 1.9)", R"("m_InputSensitivity": 0)");
