@@ -20,9 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Far below what the unbounded counts took (gigabytes, and minutes for a frame), and far above a sound launch.
-constexpr double kMostSeconds = 20;
+/// Far below what the unbounded counts took (gigabytes, and minutes for a frame), and far above a sound launch, which
+/// takes some 2 seconds and 200 MB, or three times that under the address sanitizer.
+#if __has_feature(address_sanitizer)
+constexpr double kMostSeconds = 25;
 constexpr double kMostMegabytes = 1500;
+#else
+constexpr double kMostSeconds = 10;
+constexpr double kMostMegabytes = 600;
+#endif
 
 /// The veteran's save: level 2, 109 coins.
 constexpr std::string_view kProgress = R"("m_Level":1,"m_Coins":109)";

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -23,9 +25,12 @@ double TileCount(const Matrix4& row, float tileLength) {
 }
 
 std::string PathOf(const Transform& transform) {
-    std::string path = transform.GetGameObject()->Name();
+    std::vector<const std::string*> names{&transform.GetGameObject()->Name()};
     for (auto parent = transform.Parent(); parent; parent = parent->Parent())
-        path = parent->GetGameObject()->Name() + "/" + path;
+        names.push_back(&parent->GetGameObject()->Name());
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        path.append(path.empty() ? "" : "/").append(**name);
     return path;
 }
 
