@@ -4,6 +4,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/core/launch_failure.h"
+#include "engine/core/log.h"
 #include "engine/core/task_state.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/stop_signals.h"
 #include "engine/scene/lifecycle.h"
 
+#include <exception>
 #include <utility>
 
 namespace Engine {
@@ -36,10 +38,21 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
-    End();
-    Detail::TaskState::DropAll();
-    Assets::UnloadAll();
-    DestroyGlobals();
+    // Each step runs even if one before it ran out of memory, which is logged: nothing may end the process here.
+    const auto inOrder = [](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            try {
+                LogError("The game could not close in order: {}", error.what());
+            } catch (...) { // the memory to say so has run out too
+            }
+        }
+    };
+    inOrder([this] { End(); });
+    inOrder(&Detail::TaskState::DropAll);
+    inOrder(&Assets::UnloadAll);
+    inOrder(&DestroyGlobals);
 }
 
 void Application::End() {

@@ -6,6 +6,7 @@
 #include "engine/runtime/file.h"
 #include "engine/serialization/json.h"
 #include "game/data/modules/quest_user_data.h"
+#include "stress/asset_copy.h"
 #include "stress/program_run.h"
 #include "stress/stress_test.h"
 #include "support/temporary_folder.h"
@@ -41,47 +42,6 @@ std::string NextLevelFile(const fs::path& assets) {
     ADD_FAILURE() << "no file of Settings/Levels holds " << id;
     return {};
 }
-
-/// A copy of the game's assets that links to every file, so that a damaged file replaces only its own link.
-class AssetCopy {
-public:
-    explicit AssetCopy(const std::function<void(const AssetCopy&)>& damage) {
-        const fs::path original = fs::canonical(DefaultAssetFolder());
-        for (const auto& entry : fs::recursive_directory_iterator(original)) {
-            const fs::path copy = Path() / entry.path().lexically_relative(original);
-            if (entry.is_directory())
-                fs::create_directories(copy);
-            else
-                fs::create_symlink(entry.path(), copy);
-        }
-        damage(*this);
-    }
-
-    const fs::path& Path() const { return m_Folder.Path(); }
-
-    void Remove(const std::string& file) const { ASSERT_TRUE(fs::remove(Path() / file)) << file; }
-    void PutBack(const std::string& file) const {
-        fs::remove(Path() / file);
-        fs::create_symlink(fs::canonical(DefaultAssetFolder()) / file, Path() / file);
-    }
-    void Write(const std::string& file, const std::string& text) const {
-        Remove(file);
-        File::Replace(Path() / file, text);
-    }
-    void CutInHalf(const std::string& file) const {
-        const std::string text = File::Read(Path() / file).value();
-        Write(file, text.substr(0, text.size() / 2));
-    }
-    void Change(const std::string& file, const std::string& from, const std::string& to) const {
-        std::string text = File::Read(Path() / file).value();
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
-        Write(file, text.replace(at, from.size(), to));
-    }
-
-private:
-    TemporaryFolder m_Folder;
-};
 
 struct Damage {
     const char* Name;

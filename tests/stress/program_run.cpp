@@ -2,6 +2,7 @@
 
 #include "engine/runtime/file.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,17 +81,21 @@ bool RunningProgram::AwaitSaying(std::string_view text, double seconds) {
 
 Ending RunningProgram::Await() {
     Ending ending;
-    const auto deadline = SteadyClock::now() + kLongestRun;
-    while (waitpid(m_Id, &ending.Status, WNOHANG) == 0) {
+    rusage usage{};
+    const auto start = SteadyClock::now();
+    const auto deadline = start + kLongestRun;
+    while (wait4(m_Id, &ending.Status, WNOHANG, &usage) == 0) {
         if (SteadyClock::now() > deadline) {
             kill(m_Id, SIGKILL);
-            waitpid(m_Id, &ending.Status, 0);
+            wait4(m_Id, &ending.Status, 0, &usage);
             ending.Status = -1;
             break;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
     m_Ended = true;
+    ending.Seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    ending.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     ending.Said = Said();
     return ending;
 }

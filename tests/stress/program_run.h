@@ -14,6 +14,8 @@ namespace Testing {
 struct Ending {
     int Status = -1;  ///< As `waitpid` gives it, or -1 if it had to be killed.
     std::string Said; ///< Its standard error stream.
+    double Seconds = 0;
+    double PeakMegabytes = 0; ///< The most of its memory that was ever resident.
 };
 
 /// Runs the program, without a window or a sound device, to its end, or for 30 seconds at most. `errors` is the file

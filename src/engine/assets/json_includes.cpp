@@ -2,12 +2,19 @@
 
 #include "engine/serialization/field_list.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
 namespace Engine {
 namespace {
+
+/// Files open at once, one including the next, and files read for one asset, counting each time a file is included:
+/// the shipped assets reach 7 deep, and some 140 times.
+constexpr std::size_t kDeepestIncludes = 32;
+constexpr std::size_t kMostIncludes = 5000;
 
 void Substitute(Json& json, const Json& parameters) {
     if (!json.IsString()) {
@@ -78,6 +85,10 @@ public:
     Json ExpandFile(const std::string& path, const Json& arguments) {
         if (std::ranges::count(m_OpenFiles, path) > 0)
             throw std::runtime_error(path + " includes itself");
+        if (m_OpenFiles.size() >= kDeepestIncludes)
+            throw std::runtime_error(fmt::format("includes nest more than {} files deep", kDeepestIncludes));
+        if (++m_Includes > kMostIncludes)
+            throw std::runtime_error(fmt::format("the asset includes files more than {} times", kMostIncludes));
 
         Json json = m_Source(path);
         Json parameters = json.Take("parameters");
@@ -114,6 +125,7 @@ private:
 
     JsonSource m_Source;
     std::vector<std::string> m_OpenFiles;
+    std::size_t m_Includes = 0;
 };
 
 } // namespace

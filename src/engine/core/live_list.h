@@ -13,10 +13,17 @@ namespace Engine {
 template <class T>
 class LiveList {
 public:
-    /// Appends the item unless it is already there.
+    /// Appends the item unless it is already there. If memory runs out, the list stays as it was.
     void Add(const Ref<T>& item) {
-        if (m_Positions.try_emplace(item, m_Items.size()).second)
+        const auto [position, isNew] = m_Positions.try_emplace(item, m_Items.size());
+        if (!isNew)
+            return;
+        try {
             m_Items.push_back(item);
+        } catch (...) {
+            m_Positions.erase(position);
+            throw;
+        }
     }
 
     void Remove(const Ref<T>& item) {

@@ -4,6 +4,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -105,6 +107,11 @@ public:
     /// The class's own fields, and "enabled".
     FieldList StoredFields();
 
+    /// Where its fields were read, as the head of a message ("file:line: "key": "), for a count that is formed from
+    /// them later; a copy keeps its original's. Empty for a component made in code.
+    const std::string& ReadAt() const { return m_ReadAt; }
+    void SetReadAt(std::string place) { m_ReadAt = std::move(place); }
+
 protected:
     /// Once, when the object first becomes active, after all fields and references are set; even if disabled.
     virtual void Awake() {}
@@ -133,6 +140,7 @@ private:
     Ref<GameObject> m_GameObject;
     Ref<Transform> m_Transform;
     std::vector<Routine> m_Routines;
+    std::string m_ReadAt;
     bool m_Enabled = true;
     bool m_Awake = false;
     bool m_Started = false;

@@ -11,8 +11,10 @@ class TreeCopier {
 public:
     std::shared_ptr<GameObject> Copy(const GameObject& root) {
         auto copy = CopyStructure(root);
-        for (const auto& [original, twin] : m_Components)
+        for (const auto& [original, twin] : m_Components) {
             twin->StoredFields().CopyFrom(original->StoredFields(), m_Copies);
+            twin->SetReadAt(original->ReadAt());
+        }
         for (const auto& pair : m_Components)
             pair.second->OnAfterDeserialize();
         return copy;

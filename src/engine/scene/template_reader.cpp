@@ -101,6 +101,7 @@ private:
                 std::dynamic_pointer_cast<Component>(TypeRegistry::Create(WithoutSuffix(source->Key())));
             if (!component || Is<Transform>(*component))
                 source->Fail("unknown component type");
+            component->SetReadAt(source->Place());
             object->AddComponent(component);
             m_Components.push_back({component, source});
         }

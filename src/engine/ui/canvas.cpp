@@ -4,16 +4,27 @@
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 #include "engine/ui/detail/canvas_list.h"
 
 namespace Engine {
+namespace {
+/// Far on both sides of the layouts of 540 by 960 that are drawn at scales around 1.
+constexpr float kLeastScale = 0.01f;
+constexpr float kMostScale = 100;
+constexpr float kLargestReference = 10000;
+} // namespace
 
 void Canvas::Fields(FieldList& fields) {
     fields.Add("camera", m_Camera);
     fields.Add("sortOrder", m_SortOrder);
     fields.Add("scaleFactor", m_ScaleFactor);
     fields.Add("receivesPointer", m_ReceivesPointer);
+}
+
+void Canvas::OnAfterDeserialize() {
+    RequireWithin("scaleFactor", m_ScaleFactor, kLeastScale, kMostScale);
 }
 
 void Canvas::Modify(UiState& state) const {
@@ -69,6 +80,11 @@ void Canvas::FitToScreen() {
 
 void CanvasScaler::Fields(FieldList& fields) {
     fields.Add("referenceResolution", m_ReferenceResolution);
+}
+
+void CanvasScaler::OnAfterDeserialize() {
+    RequireWithin("referenceResolution x", m_ReferenceResolution.x, 1.0f, kLargestReference);
+    RequireWithin("referenceResolution y", m_ReferenceResolution.y, 1.0f, kLargestReference);
 }
 
 void CanvasScaler::OnEnable() {

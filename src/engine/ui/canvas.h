@@ -15,6 +15,8 @@ class Camera;
 class Canvas final : public UiModifier {
 public:
     void Fields(FieldList& fields) override;
+    /// An interface scaled to nothing, or past the screen many times over, cannot be seen or tapped.
+    void OnAfterDeserialize() override;
     void Modify(UiState& state) const override;
 
     /// False for a root canvas.
@@ -50,6 +52,7 @@ private:
 class CanvasScaler final : public Component {
 public:
     void Fields(FieldList& fields) override;
+    void OnAfterDeserialize() override;
 
 protected:
     void OnEnable() override;

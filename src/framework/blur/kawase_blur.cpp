@@ -4,6 +4,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/waits.h"
 #include "engine/render/materials/material.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kOffsetProperty = "_offsetKawaseBlur";
 constexpr std::string_view kColorProperty = "_Color";
 constexpr float kFirstOffset = 1.5f;
+/// Some ten times the shipped 3.
+constexpr int kMostBlurPasses = 32;
 
 void BlurOnce(const Texture& source, RenderTexture& target, const Material& material, float offset) {
     Graphics::Globals().SetFloat(kOffsetProperty, offset);
@@ -117,6 +120,8 @@ void KawaseBlur::KawaseBlurSettings::Fields(FieldList& fields) {
 void KawaseBlur::KawaseBlurSettings::Validate() const {
     if (downsample < 1)
         throw std::invalid_argument("downsample must be 1 or more");
+    // Each pass draws the whole picture once more, in the frame that opens a dialog.
+    RequireWithin("blurPasses", blurPasses, 1, kMostBlurPasses);
     if (!blurMaterial || !blurMaterialColor || !UIMaterial)
         throw std::invalid_argument("the blur needs its three materials");
 }

@@ -30,6 +30,10 @@ void SettingObject::SetGuid(const Guid& guid, std::string shortGuid) {
     m_ID = {std::move(shortGuid), {}};
 }
 
+std::string SettingObject::FileName() const {
+    return m_ID.Place.empty() ? Name() : m_ID.Place.substr(0, m_ID.Place.find(':'));
+}
+
 void SettingObject::Fields(FieldList& fields) {
     fields.Add("ID", m_ID);
 }

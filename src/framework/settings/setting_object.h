@@ -62,6 +62,8 @@ public:
     void OnAfterDeserialize() override;
     /// Why the ID did not decode, with the file and line where it was read; empty when it did.
     const std::string& GetIdError() const { return m_IdError; }
+    /// The file that it was read from, as messages name it, or else its name.
+    std::string FileName() const;
 
     /// The "ID" text, and where it was read.
     struct StoredId {

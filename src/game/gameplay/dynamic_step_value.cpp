@@ -2,9 +2,16 @@
 
 #include "engine/serialization/codecs.h"
 
+#include <stdexcept>
+
 using namespace Engine;
 
 namespace Gameplay {
+
+void DynamicStepValue::OnAfterDeserialize() const {
+    if (!(MinMax.x <= MinMax.y))
+        throw std::invalid_argument("MinMax must not run downwards");
+}
 
 void DynamicStepValue::Fields(FieldList& fields) {
     fields.Add("MinMax", MinMax);

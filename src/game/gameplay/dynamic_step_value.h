@@ -11,6 +11,7 @@ namespace Gameplay {
 class DynamicStepValue {
 public:
     void Fields(Engine::FieldList& fields);
+    void OnAfterDeserialize() const;
 
     /// The value shown, which with `LerpValue` trails the true one.
     float Value() const { return m_ShownValue; }

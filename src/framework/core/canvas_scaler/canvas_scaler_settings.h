@@ -8,6 +8,8 @@ namespace Orvalis::Framework::Core::CanvasScaler {
 class CanvasScalerSettings final : public Quenwick::Settings::SettingObject {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// A layout scaled to nothing could not be seen or tapped.
+    void OnAfterDeserialize() override;
 
     float MinimumAspectRatio() const { return AndroidMinimumAspectRatio; }
 

@@ -1,5 +1,7 @@
 #include "framework/core/pooling/mono_pool.h"
 
+#include "engine/serialization/bounds.h"
+
 using namespace Engine;
 
 namespace Orvalis::Framework::Core::ObjectPooling {
@@ -12,6 +14,10 @@ void MonoPoolBase::Fields(FieldList& fields) {
     ObjectPool::Fields(fields);
     fields.Add("InitPoolSize", InitPoolSize);
     fields.Add("m_Instances", m_Instances);
+}
+
+void MonoPoolBase::OnAfterDeserialize() {
+    RequireWithin("InitPoolSize", InitPoolSize, 0, kMostStartCopies);
 }
 
 void MonoPoolBase::InstantiatePool() {

@@ -14,6 +14,7 @@ namespace Orvalis::Framework::Core::ObjectPooling {
 class MonoPoolBase : public ObjectPool {
 public:
     void Fields(Engine::FieldList& fields) override;
+    void OnAfterDeserialize() override;
 
     void InstantiatePool() override;
     void InitPool() override;

@@ -28,6 +28,9 @@ struct PoolObject {
 /// A component that keeps inactive copies as its children, and makes the first of them when it starts.
 class ObjectPool : public Engine::Component, public Interfaces::IObjectPool {
 public:
+    /// The most copies that content may have a pool make at its start.
+    static constexpr int kMostStartCopies = 1000;
+
     void Fields(Engine::FieldList& fields) override;
 
     virtual bool PreInstantiateInBuild() const { return m_PreInstantiateOnBuild; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/waits.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/serialization/bounds.h"
 #include "framework/core/helpers/string_helper.h"
 
 #include <stdexcept>
@@ -28,6 +29,10 @@ void PrefabPoolBase::Fields(FieldList& fields) {
     ObjectPool::Fields(fields);
     fields.Add("PreloadCount", PreloadCount);
     fields.Add("m_instanceCollection", m_instanceCollection);
+}
+
+void PrefabPoolBase::OnAfterDeserialize() {
+    RequireWithin("PreloadCount", PreloadCount, 0, kMostStartCopies);
 }
 
 void PrefabPoolBase::InstantiatePool() {

@@ -23,6 +23,7 @@ struct PrefabInstanceCollection {
 class PrefabPoolBase : public ObjectPool {
 public:
     void Fields(Engine::FieldList& fields) override;
+    void OnAfterDeserialize() override;
 
     void InstantiatePool() override;
     /// Throws if two templates have the same key.

@@ -1,6 +1,7 @@
 #include "framework/visuals/effects/particle_sea.h"
 
 #include "engine/math/noise.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 
@@ -12,6 +13,9 @@ namespace Orvalis::Framework::Visuals {
 namespace {
 
 constexpr float kRollPerFrame = 0.01f;
+/// Grid points per side, whose square is still within a particle system's cap.
+constexpr int kWidestSea = 316;
+static_assert(kWidestSea * kWidestSea <= ParticleSettings::kMostParticles);
 
 } // namespace
 
@@ -25,6 +29,11 @@ void ParticleSea::Fields(FieldList& fields) {
     fields.Add("colorGradient", colorGradient);
     fields.Add("perlinNoiseAnimX", perlinNoiseAnimX);
     fields.Add("perlinNoiseAnimY", perlinNoiseAnimY);
+}
+
+void ParticleSea::OnAfterDeserialize() {
+    UpdateInEditorCore::OnAfterDeserialize();
+    RequireWithin("seaResolution", seaResolution, 0, kWidestSea);
 }
 
 void ParticleSea::Setup() {

@@ -12,6 +12,8 @@ namespace Orvalis::Framework::Visuals {
 class ParticleSea final : public Core::UpdateInEditorCore {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// A grid of `seaResolution`² points holds no more than a particle system does.
+    void OnAfterDeserialize() override;
 
     /// Emits one particle for each grid point.
     void Setup();

@@ -1,5 +1,6 @@
 #include "game/data/settings/enemy_settings.h"
 
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 
 using namespace Engine;
@@ -12,6 +13,11 @@ void EnemySettings::Fields(FieldList& fields) {
     fields.Add("CoinsForSlap", CoinsForSlap);
     fields.Add("CoinsForKill", CoinsForKill);
     fields.Add("CacheInitAllocCount", CacheInitAllocCount);
+}
+
+void EnemySettings::OnAfterDeserialize() {
+    SettingObject::OnAfterDeserialize();
+    RequireWithin("CacheInitAllocCount", CacheInitAllocCount, 0, kMostCachedCopies);
 }
 
 } // namespace Settings

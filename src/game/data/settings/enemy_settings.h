@@ -5,6 +5,9 @@
 
 namespace Settings {
 
+/// The most copies of one kind that a cache makes up front: ten times what the shipped kinds ask for.
+inline constexpr int kMostCachedCopies = 300;
+
 struct EnemySettings final : Quenwick::Settings::SettingObject {
     Utils::AssetReferenceAuto Prefab;
     int CoinsForSlap = 1;
@@ -13,6 +16,7 @@ struct EnemySettings final : Quenwick::Settings::SettingObject {
     int CacheInitAllocCount = 10;
 
     void Fields(Engine::FieldList& fields) override;
+    void OnAfterDeserialize() override;
 };
 
 class EnemySettingsCollection final : public Quenwick::Settings::SettingsCollection<EnemySettings> {};

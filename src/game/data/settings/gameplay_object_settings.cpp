@@ -1,6 +1,8 @@
 #include "game/data/settings/gameplay_object_settings.h"
 
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
+#include "game/data/settings/enemy_settings.h"
 
 #include <stdexcept>
 
@@ -21,6 +23,7 @@ void GameplayObjectSettings::OnAfterDeserialize() {
     SettingObject::OnAfterDeserialize();
     if (Depth < 0)
         throw std::invalid_argument("Depth must not be negative");
+    RequireWithin("CacheInitAllocCount", CacheInitAllocCount, 0, kMostCachedCopies);
 }
 
 } // namespace Settings

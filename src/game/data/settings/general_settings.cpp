@@ -1,12 +1,20 @@
 #include "game/data/settings/general_settings.h"
 
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 
 using namespace Engine;
 
 namespace Quenwick::Settings {
+namespace {
+/// Some six times the shipped row of 31, and more tiles than a skin screen would ever scroll through.
+constexpr int kMostPlatforms = 200;
+constexpr std::size_t kMostSkins = 500;
+} // namespace
 
 void GeneralSettings::Fields(FieldList& fields) {
     SettingObject::Fields(fields);
@@ -42,6 +50,9 @@ void GeneralSettings::OnAfterDeserialize() {
         if (track->GetTierCount() == 0)
             throw std::invalid_argument("Each of the three upgrade tables needs at least one tier");
     }
+    RequireWithin("FinalPlatformsCount", FinalPlatformsCount, 1, kMostPlatforms);
+    if (CharacterSkins.size() > kMostSkins)
+        throw std::invalid_argument(fmt::format("CharacterSkins holds at most {} skins", kMostSkins));
 }
 
 void GeneralSettings::OnLoaded() {

@@ -1,6 +1,9 @@
 #include "game/data/settings/level_settings.h"
 
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +14,11 @@ using namespace Engine;
 using namespace Quenwick::Settings;
 
 namespace Settings {
+namespace {
+/// Ten times and more the shipped content, with lines of up to 9 enemies and lists of some 15 levels.
+constexpr int kLongestLine = 100;
+constexpr std::size_t kMostLevels = 500;
+} // namespace
 
 void LevelEnemy::Fields(FieldList& fields) {
     fields.Add("m_Weight", m_Weight);
@@ -48,6 +56,8 @@ void LevelSettings::OnAfterDeserialize() {
         throw std::invalid_argument("SpaceSegmentLengthFromTo must lead forward along the road");
     if (std::min(EnemySpacingFromTo.x, EnemySpacingFromTo.y) < 0)
         throw std::invalid_argument("EnemySpacingFromTo must not be negative");
+    RequireWithin("EnemyLineCountFromTo x", EnemyLineCountFromTo.x, 0, kLongestLine);
+    RequireWithin("EnemyLineCountFromTo y", EnemyLineCountFromTo.y, 0, kLongestLine);
 }
 
 void LevelSettings::OnLoaded() {
@@ -85,6 +95,10 @@ void LevelSettingsCollection::OnAfterDeserialize() {
     SettingsCollection::OnAfterDeserialize();
     if (EndlesLevelList.empty())
         throw std::invalid_argument("EndlesLevelList needs at least one level");
+    // The level bar draws a badge for each level of a list.
+    if (InitialLevelList.size() > kMostLevels || EndlesLevelList.size() > kMostLevels)
+        throw std::invalid_argument(
+            fmt::format("InitialLevelList and EndlesLevelList hold at most {} levels each", kMostLevels));
 }
 
 } // namespace Settings

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/transform.h"
+#include "engine/serialization/bounds.h"
 #include "game/gameplay/characters/character_collision.h"
 
 using namespace Engine;
@@ -12,6 +13,8 @@ namespace Gameplay {
 namespace {
 /// Slower motion than this does not turn a character.
 constexpr float kLeastTurningSqrSpeed = 0.05f;
+constexpr float kLeastAcceleration = 0.1f;
+constexpr float kMostAcceleration = 1000;
 } // namespace
 
 void BaseCharacterController::Fields(FieldList& fields) {
@@ -80,6 +83,12 @@ void BaseCharacterController::Move(float deltaTime) {
 
     if (SqrLength(MoveVector) > kLeastTurningSqrSpeed)
         SetRotation(LookRotation(MoveVector));
+}
+
+void BaseCharacterController::OnAfterDeserialize() {
+    GameplayObject::OnAfterDeserialize();
+    if (LerpMovement)
+        RequireWithin("Acceleration", Acceleration, kLeastAcceleration, kMostAcceleration);
 }
 
 Vector3 BaseCharacterController::NextMoveVector(float deltaTime) {

@@ -19,6 +19,8 @@ class CharacterCollision;
 class BaseCharacterController : public GameplayObject {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// A character that could not speed up, or turn, would never leave its spot.
+    void OnAfterDeserialize() override;
 
     void OnUpdate() override;
     virtual void Kill() {}

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
+#include "engine/serialization/bounds.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/extensions/list_extensions.h"
 #include "framework/core/extensions/math_extensions.h"
@@ -24,8 +25,17 @@ namespace Gameplay {
 
 namespace {
 constexpr float kDanceTurnTime = 0.1f;
+/// A throw of length l lasts the square root of l times this: the default of 0.2 flies 60 m in 3.5 seconds.
+constexpr float kLeastFlyTimeModifier = 0.01f;
+constexpr float kMostFlyTimeModifier = 2;
 const Vector3 kDanceAngles{0, 180, 0};
 } // namespace
+
+void EnemyController::OnAfterDeserialize() {
+    BaseCharacterControllerOf::OnAfterDeserialize();
+    m_Ragdoll.OnAfterDeserialize();
+    RequireWithin("m_FlyLengthToTimeModifier", m_FlyLengthToTimeModifier, kLeastFlyTimeModifier, kMostFlyTimeModifier);
+}
 
 void EnemyController::Fields(FieldList& fields) {
     BaseCharacterControllerOf::Fields(fields);

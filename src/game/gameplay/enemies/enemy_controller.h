@@ -28,6 +28,8 @@ class PlayerController;
 class EnemyController final : public BaseCharacterControllerOf<EnemyAnimationManager> {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// A throw that never lands would hold the run from its end.
+    void OnAfterDeserialize() override;
 
     const Settings::EnemySettingsID& EnemyID() const { return m_EnemyID; }
     void SetEnemyID(const Settings::EnemySettingsID& id) { m_EnemyID = id; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 #include "framework/core/extensions/list_extensions.h"
 #include "framework/core/extensions/math_extensions.h"
@@ -18,6 +19,16 @@ using namespace Framework::Core;
 using namespace Utils::ExtensionsUtils;
 
 namespace Gameplay {
+namespace {
+/// The player's running speed, around the shipped 8.5 to 11 m/s.
+constexpr float kSlowestRun = 1;
+constexpr float kFastestRun = 100;
+} // namespace
+
+void EnemyDirector::OnAfterDeserialize() {
+    RequireWithin("m_PlayerSpeed MinMax x", m_PlayerSpeed.MinMax.x, kSlowestRun, kFastestRun);
+    RequireWithin("m_PlayerSpeed MinMax y", m_PlayerSpeed.MinMax.y, m_PlayerSpeed.MinMax.x, kFastestRun);
+}
 
 void EnemyDirector::Fields(FieldList& fields) {
     fields.Add("m_MaxActiveChasers", m_MaxActiveChasers);

@@ -18,6 +18,8 @@ class PlayerController;
 class EnemyDirector final : public GameplayStateListener, public Framework::Core::IUpdateable {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// A player who does not run could never end the run.
+    void OnAfterDeserialize() override;
 
     void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override;

@@ -4,10 +4,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 using namespace Engine;
 
@@ -15,6 +19,18 @@ namespace Gameplay {
 
 double EnemyRagdoll::Now() {
     return Time::UnscaledNow();
+}
+
+namespace {
+/// Seconds of a ragdoll's flight and rest, far above the shipped 3 and 2.
+constexpr float kLongestRagdoll = 60;
+} // namespace
+
+void EnemyRagdoll::OnAfterDeserialize() const {
+    RequireWithin("m_MinRagdollTime", m_MinRagdollTime, 0.0f, kLongestRagdoll);
+    RequireWithin("m_RagdollFinishTimeout", m_RagdollFinishTimeout, 0.0f, kLongestRagdoll);
+    if (m_MaxRagdollTime > kLongestRagdoll)
+        throw std::invalid_argument(fmt::format("m_MaxRagdollTime is at most {} seconds", kLongestRagdoll));
 }
 
 void EnemyRagdoll::Fields(FieldList& fields) {

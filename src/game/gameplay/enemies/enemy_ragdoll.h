@@ -20,6 +20,9 @@ public:
     static double Now();
 
     void Fields(Engine::FieldList& fields);
+    /// A thrown enemy that took minutes to come to rest would hold the run from its end. Its owner calls this, since
+    /// the fields are its own.
+    void OnAfterDeserialize() const;
 
     /// Takes every rigid body below the owner, confines it to the plane along the road, and switches it off.
     void Collect(const Engine::Component& owner);

@@ -11,6 +11,8 @@ namespace Gameplay {
 /// The sizes of a level: the road from z = 0, then the bonus stage, then the row of platforms.
 struct LevelDimensions {
     void Fields(Engine::FieldList& fields);
+    /// Refuses sizes that leave no road to run on, or one that a run could not cross; docs/assets.md has the ranges.
+    void OnAfterDeserialize() const;
 
     float RoadLength() const { return RoadSize.z; }
     float RoadHalfWidth() const { return RoadSize.x * 0.5f; }

@@ -2,9 +2,11 @@
 
 #include "engine/animation/clip_animation.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 #include "engine/tween/tweens.h"
 #include "game/data/modules/common_user_data.h"
@@ -33,6 +35,10 @@ namespace {
 
 /// How much earlier the attraction begins for each metre that the player is off to the side.
 constexpr float kAttractionPerSideOffset = 0.5f;
+/// The player is drawn to the final enemy in steps of up to its kick speed times the longest frame, and comes within
+/// half a step of it: a shorter reach to the throw might be stepped over for ever, and the run would not end.
+constexpr float kShortestReach = PlayerController::kFastestKick * Time::kMaxDelta / 2;
+constexpr float kLongestReach = 50;
 constexpr double kDanceDelay = 1;
 
 constexpr float kWinLiftHeight = 1.4f;
@@ -63,6 +69,13 @@ void LevelDirector::Fields(FieldList& fields) {
     fields.Add("m_LevelDimensions", m_LevelDimensions);
     fields.Add("m_LevelGenerator", m_LevelGenerator);
     fields.Add("m_SpawnWalls", m_SpawnWalls);
+}
+
+void LevelDirector::OnAfterDeserialize() {
+    RequireWithin("m_FinalGuyFlystartDistance", m_FinalGuyFlystartDistance, kShortestReach, kLongestReach);
+    RequireWithin("m_FinalGuyKickAnimationDistance", m_FinalGuyKickAnimationDistance, 0.0f, kLongestReach);
+    RequireWithin("m_FinalGuyAttractionDistance", m_FinalGuyAttractionDistance, m_FinalGuyFlystartDistance,
+                  kLongestReach);
 }
 
 void LevelDirector::Initialize(Ref<IContext> context) {

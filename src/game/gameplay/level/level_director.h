@@ -36,6 +36,8 @@ class LevelDirector final : public Engine::Component,
                             public Framework::Core::IUpdateable {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// Refuses kick distances that a run could never reach, so that it would not end.
+    void OnAfterDeserialize() override;
 
     void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override;

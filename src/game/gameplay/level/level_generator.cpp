@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 #include "framework/core/extensions/math_extensions.h"
 #include "game/data/settings/general_settings.h"
@@ -10,6 +11,8 @@
 #include "game/gameplay/level/target_platforms_spawner.h"
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 #include "game/gameplay/scenery/road_generator.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +38,10 @@ constexpr float kPairOffset = 0.7f;
 constexpr float kMaxLineDrift = 1;
 constexpr float kQuarterTurn = 90;
 constexpr int kMaxQuarterTurns = 4;
+/// Far above a shipped level, which places some 4 walls of 24 bricks, and some 120 enemies and objects.
+constexpr int kMostBricks = 2000;
+constexpr int kMostWallSpacing = 1000;
+constexpr std::size_t kMostPlaced = 1000;
 
 int PlatformCount() {
     return SettingsManager::GeneralSettings()->FinalPlatformsCount;
@@ -65,6 +72,8 @@ void LevelGenerator::Fields(FieldList& fields) {
 void LevelGenerator::OnAfterDeserialize() {
     if (m_TrapGap < 0)
         throw std::invalid_argument("With a negative m_TrapGap a level might never be filled");
+    RequireWithin("m_WallDistance", m_WallDistance, 0, kMostWallSpacing);
+    RequireWithin("m_FirstWallAt", m_FirstWallAt, 0, kMostWallSpacing);
 }
 
 void LevelGenerator::Initialize(Ref<EnemyCache> enemyCache, Ref<GameplayObjectCache> gameObjectCache) {
@@ -124,6 +133,11 @@ void LevelGenerator::SpawnWalls(const LevelDimensions&) {
         DestroyImmediate(oldWall->GetGameObject());
 
     const int count = m_WallDistance == 0 ? 0 : (PlatformCount() - m_FirstWallAt) / m_WallDistance;
+    if (count > 0 && count * m_WallBuilder->MostBricks() > kMostBricks)
+        throw std::invalid_argument(fmt::format(
+            "{}{} walls of up to {} bricks each (m_FirstWallAt, m_WallDistance, FinalPlatformsCount, and the wall's "
+            "m_Width and m_Height) are more than the {} bricks that a level may have",
+            ReadAt(), count, m_WallBuilder->MostBricks(), kMostBricks));
     for (int i = 0; i < count; ++i) {
         const float z = m_TargetPlatformsSpawner->PlatformSize() * (m_FirstWallAt + i * m_WallDistance);
         Instantiate(m_WallBuilder, m_BreakableWallsHolder)->GetTransform()->SetLocalPosition(kForward * z);
@@ -152,6 +166,11 @@ void LevelGenerator::SpawnLevelPart(float zFrom, float zTo, const LevelSettings&
 
     float gap = 0;
     for (float z = zFrom; z < zTo; z += gap + RandomBetween(levelSetup.SpaceSegmentLengthFromTo)) {
+        if (m_Enemies.size() + m_GameplayObjects.size() > kMostPlaced)
+            throw std::invalid_argument(
+                fmt::format("{}: the level places more than {} enemies and objects by z = {} m (EnemyLineCountFromTo, "
+                            "EnemySpacingFromTo, SpaceSegmentLengthFromTo)",
+                            levelSetup.FileName(), kMostPlaced, z));
         const bool anyObjectFits = WeighObjects(objects, objectChooser, z - zFrom, zTo - z);
         const bool wantsEnemies = Random().Value() < levelSetup.EnemySectionChance;
         if (wantsEnemies && z >= enemyZone.x && z <= enemyZone.y) {

@@ -3,6 +3,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/instantiate.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 #include "game/data/settings/general_settings.h"
 #include "game/data/settings/settings_manager.h"
@@ -16,6 +17,11 @@ using namespace Engine;
 using Quenwick::Settings::SettingsManager;
 
 namespace Gameplay {
+namespace {
+/// Around the shipped platforms of 4 m.
+constexpr float kShortestPlatform = 0.5f;
+constexpr float kLongestPlatform = 100;
+} // namespace
 
 void TargetPlatformsSpawner::Fields(FieldList& fields) {
     fields.Add("m_PlatformParent", m_PlatformParent);
@@ -24,6 +30,10 @@ void TargetPlatformsSpawner::Fields(FieldList& fields) {
     fields.Add("m_PlatformSize", m_PlatformSize);
     fields.Add("m_SetColor", m_SetColor);
     fields.Add("m_ColorMaterial", m_ColorMaterial);
+}
+
+void TargetPlatformsSpawner::OnAfterDeserialize() {
+    RequireWithin("m_PlatformSize", m_PlatformSize, kShortestPlatform, kLongestPlatform);
 }
 
 void TargetPlatformsSpawner::SpawnTargetPlatforms(const LevelDimensions&) {

@@ -19,6 +19,8 @@ class TargetPlatform;
 class TargetPlatformsSpawner final : public Engine::Component {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// A platform of no length would hold every landing.
+    void OnAfterDeserialize() override;
 
     float PlatformSize() const { return m_PlatformSize; }
     const std::vector<Engine::Ref<TargetPlatform>>& Platforms() const { return m_Platforms; }

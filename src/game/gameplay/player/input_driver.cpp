@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/serialization/bounds.h"
 #include "game/gameplay/level/level_director.h"
 #include "game/gameplay/player/player_controller.h"
 #include "game/gameplay/run/gameplay_director.h"
@@ -13,12 +14,24 @@ using namespace Engine;
 using namespace Framework::Core;
 
 namespace Gameplay {
+namespace {
+/// Far on both sides of the shipped gains, which lie between 1.9 and 14.
+constexpr float kLeastGain = 0.1f;
+constexpr float kMostGain = 1000;
+} // namespace
 
 void InputDriver::Fields(FieldList& fields) {
     fields.Add("m_KeySideSpeed", m_KeySideSpeed);
     fields.Add("m_KeySideSpeedLerpPower", m_KeySideSpeedLerpPower);
     fields.Add("m_InputSensitivity", m_InputSensitivity);
     fields.Add("m_PlayerSideSpeedPower", m_PlayerSideSpeedPower);
+}
+
+void InputDriver::OnAfterDeserialize() {
+    RequireWithin("m_KeySideSpeed", m_KeySideSpeed, kLeastGain, kMostGain);
+    RequireWithin("m_KeySideSpeedLerpPower", m_KeySideSpeedLerpPower, kLeastGain, kMostGain);
+    RequireWithin("m_InputSensitivity", m_InputSensitivity, kLeastGain, kMostGain);
+    RequireWithin("m_PlayerSideSpeedPower", m_PlayerSideSpeedPower, kLeastGain, kMostGain);
 }
 
 void InputDriver::Initialize(Ref<IContext> context) {

@@ -16,6 +16,8 @@ class InputDriver final : public Engine::Component,
                           public Framework::Core::IUpdateable {
 public:
     void Fields(Engine::FieldList& fields) override;
+    /// Steering that moves nothing, or that flings the player from edge to edge, is refused.
+    void OnAfterDeserialize() override;
 
     void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override {}

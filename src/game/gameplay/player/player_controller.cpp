@@ -4,6 +4,7 @@
 #include "engine/core/waits.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/instantiate.h"
+#include "engine/serialization/bounds.h"
 #include "framework/core/loading/asset_load_extensions.h"
 #include "framework/core/time/wait_for.h"
 #include "game/data/modules/common_user_data.h"
@@ -33,6 +34,11 @@ void StopSound(std::shared_ptr<Music::IAudioAction>& sound) {
 }
 
 } // namespace
+
+void PlayerController::OnAfterDeserialize() {
+    BaseCharacterController::OnAfterDeserialize();
+    RequireWithin("m_KickSpeed", m_KickSpeed, 1.0f, kFastestKick);
+}
 
 void PlayerController::Fields(FieldList& fields) {
     BaseCharacterControllerOf::Fields(fields);

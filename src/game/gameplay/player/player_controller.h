@@ -29,7 +29,11 @@ enum class PlayerState { None, Idle, Running, FinalKickAttraction, Dead };
 /// The player's character. It runs forward by itself, slaps whoever provokes it, and is drawn into the final kick.
 class PlayerController final : public BaseCharacterControllerOf<PlayerAnimationManager> {
 public:
+    /// The speed at which the player is drawn to the final enemy: a level's kick reach holds for it.
+    static constexpr float kFastestKick = 20;
+
     void Fields(Engine::FieldList& fields) override;
+    void OnAfterDeserialize() override;
 
     void Initialize(Engine::Ref<Framework::Core::IContext> context) override;
     void DeInitialize() override;

@@ -1,7 +1,10 @@
 #include "game/gameplay/scenery/breakable_wall_builder.h"
 
 #include "engine/scene/instantiate.h"
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -25,6 +28,15 @@ void BreakableWallBuilder::Fields(FieldList& fields) {
     fields.Add("m_Width", m_Width);
     fields.Add("m_Height", m_Height);
     fields.Add("m_StartWithShort", m_StartWithShort);
+}
+
+void BreakableWallBuilder::OnAfterDeserialize() {
+    RequireWithin("m_Width", m_Width, 0, kMostColumns);
+    RequireWithin("m_Height", m_Height, 0, kMostRows);
+}
+
+int BreakableWallBuilder::MostBricks() const {
+    return std::max(m_Width, 0) * std::max(m_Height, 0);
 }
 
 void BreakableWallBuilder::GenerateWall() {

@@ -16,8 +16,15 @@ public:
         int m_Size = 0;
     };
 
-    void Fields(Engine::FieldList& fields) override;
+    /// The most columns and rows of one wall: some seven times the shipped wall of 6 by 6.
+    static constexpr int kMostColumns = 40;
+    static constexpr int kMostRows = 40;
 
+    void Fields(Engine::FieldList& fields) override;
+    void OnAfterDeserialize() override;
+
+    /// The most bricks that one wall lays: one for each column of each row.
+    int MostBricks() const;
     void GenerateWall();
     void ClearWall();
 

@@ -4,6 +4,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/serialization/codecs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -16,6 +18,8 @@ namespace {
 /// Between the road's edge and a prop.
 constexpr float kVerge = 0.5f;
 constexpr float kLeastSafeZoneRadius = 0.01f;
+/// Pairs of props along one road: the shipped roads line up some 30.
+constexpr std::size_t kMostProps = 1000;
 } // namespace
 
 void RoadGenerator::Fields(FieldList& fields) {
@@ -57,6 +61,10 @@ void RoadGeneratorAdvanced::SetupPositionAndSize(const Vector3& position, const 
         DestroyImmediate(prop);
 
     for (float z = 0; z < dimensions.z - m_SafeZone;) {
+        if (m_SpawnedScenery.size() / 2 >= kMostProps)
+            throw std::invalid_argument(
+                fmt::format("{}the props' SafeZoneRadius lays more than {} pairs of them along a road of {} m",
+                            ReadAt(), kMostProps, dimensions.z));
         const SceneryObject& left = GetRandomScenery();
         const SceneryObject& right = left.IsSymmetric ? left : GetRandomScenery();
         PlaceProp(left, -1, dimensions.x, z);
