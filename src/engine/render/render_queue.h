@@ -2,8 +2,11 @@
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
+#include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -51,6 +54,16 @@ public:
         MeshGroup Single;
     };
 
+    /// What decides the pixels of one thing that is drawn, and the box that they lie in.
+    struct Sighting {
+        std::uint64_t Key = 0;
+        Bounds Reach;
+        bool Animated = false; ///< It changes with time, and so differs in every frame.
+
+        auto operator<=>(const Sighting& other) const { return Key <=> other.Key; }
+        bool operator==(const Sighting& other) const { return Key == other.Key; }
+    };
+
     RenderQueue(const CameraView& view, float fogEnd) : m_View(view), m_FogEnd(fogEnd) {}
 
     void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model, const Color& tint, int order);
@@ -66,6 +79,9 @@ public:
     /// By order, then far to near.
     std::span<const SeeThrough> Blended() const { return m_Blended; }
 
+    /// Everything that is drawn, in no order. Two frames whose sightings share a key draw the same pixels for it.
+    std::span<const Sighting> Sightings() const { return m_Sightings; }
+
 private:
     bool IsHidden(const Bounds& bounds, float distance, const Material* material) const;
 
@@ -74,6 +90,7 @@ private:
     std::vector<MeshGroup> m_Opaque;
     std::map<MeshKind, std::size_t> m_GroupIndices;
     std::vector<SeeThrough> m_Blended;
+    std::vector<Sighting> m_Sightings;
 };
 
 } // namespace Engine
