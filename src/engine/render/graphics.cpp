@@ -81,6 +81,10 @@ bool SizeToViewport(std::shared_ptr<RenderTexture>& picture) {
     return true;
 }
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
 std::vector<OverlayQuad> QuadsOf(const DrawList& list) {
     constexpr int kIndicesPerQuad = 6;
     std::vector<OverlayQuad> quads;
@@ -206,28 +210,46 @@ RenderTexture& DrawPicture() {
     Kept& kept = state.Picked;
     const bool keeps = kept.IsValid && !isNew && !hasPasses && kept.ShowsWorld == showsWorld &&
                        kept.GlobalTextures == state.Globals.TextureStamp();
-    PixelRect area = keeps ? ChangedArea(kept.Overlays, quads, size) : whole;
+    // Apart, so that a change in the world and one in the overlays far from it do not cost the space between them.
+    std::vector<PixelRect> areas;
+    const auto add = [&](PixelRect area) {
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (Overlap(*other, area)) {
+                area = area.United(*other);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        if (!area.IsEmpty())
+            areas.push_back(area);
+    };
+    add(keeps ? ChangedArea(kept.Overlays, quads, size) : whole);
     kept = {.Overlays = std::move(quads),
             .ShowsWorld = showsWorld,
             .GlobalTextures = state.Globals.TextureStamp(),
             .IsValid = device && !hasPasses};
+    const auto limit = [&](const PixelRect& area) { return area == whole ? std::nullopt : std::optional(area); };
 
     if (showsWorld) {
         SizeToViewport(state.World);
-        area = area.United(DrawWorld(*camera, *state.World, Display::Samples()));
-        if (device && !area.IsEmpty())
-            device->Copy(*state.World, picture, area == whole ? std::nullopt : std::optional(area));
+        add(DrawWorld(*camera, *state.World, Display::Samples()));
+        for (const PixelRect& area : areas) {
+            if (device)
+                device->Copy(*state.World, picture, limit(area));
+        }
         RunPasses(RenderPassEvent::AfterRendering, picture);
     }
     if (device) {
         device->BeginFlat(picture, Display::Size());
-        if (!area.IsEmpty()) {
-            device->LimitTo(area == whole ? std::nullopt : std::optional(area));
+        for (const PixelRect& area : areas) {
+            device->LimitTo(limit(area));
             if (!showsWorld)
                 device->Clear(kBlack);
             device->Draw(overlays);
-            device->LimitTo(std::nullopt);
         }
+        device->LimitTo(std::nullopt);
         PrepareNext(*device);
     }
     if (camera)
