@@ -91,12 +91,14 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
         return;
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};
-    Digest digest;
-    digest.Add(kind.Geometry).Add(&material).Add(instance).Add(order);
-    digest.Add(kind.Mirrored).Add(kind.Large).Add(kind.Distant);
-    const bool animated = material.IsAnimated();
-    const Bounds swayed{bounds.Center, bounds.Extents + (animated ? SwayOf(mesh, material) : Vector3(0))};
-    m_Sightings.push_back({digest.Value(), swayed, animated});
+    if (m_NotesSightings) {
+        Digest digest;
+        digest.Add(kind.Geometry).Add(&material).Add(instance).Add(order);
+        digest.Add(kind.Mirrored).Add(kind.Large).Add(kind.Distant);
+        const bool animated = material.IsAnimated();
+        const Bounds swayed{bounds.Center, bounds.Extents + (animated ? SwayOf(mesh, material) : Vector3(0))};
+        m_Sightings.push_back({digest.Value(), swayed, animated});
+    }
     if (!material.Blend().IsOpaque()) {
         m_Blended.push_back({order, distance, m_Blended.size(), nullptr, {kind, distance, {instance}}});
         return;
@@ -118,6 +120,8 @@ void RenderQueue::AddBatch(const BatchRenderer& renderer) {
         return;
     m_Blended.push_back(
         {renderer.SortingOrder(), glm::distance(bounds.Center, m_View.Position()), m_Blended.size(), &renderer});
+    if (!m_NotesSightings)
+        return;
 
     DrawList triangles;
     renderer.Fill(triangles, m_View);

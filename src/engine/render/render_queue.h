@@ -64,7 +64,9 @@ public:
         bool operator==(const Sighting& other) const { return Key == other.Key; }
     };
 
-    RenderQueue(const CameraView& view, float fogEnd) : m_View(view), m_FogEnd(fogEnd) {}
+    /// Only with `notesSightings` does it keep `Sightings`.
+    RenderQueue(const CameraView& view, float fogEnd, bool notesSightings = false)
+        : m_View(view), m_FogEnd(fogEnd), m_NotesSightings(notesSightings) {}
 
     void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model, const Color& tint, int order);
     void AddBatch(const BatchRenderer& renderer);
@@ -90,6 +92,7 @@ private:
     std::vector<MeshGroup> m_Opaque;
     std::map<MeshKind, std::size_t> m_GroupIndices;
     std::vector<SeeThrough> m_Blended;
+    bool m_NotesSightings;
     std::vector<Sighting> m_Sightings;
 };
 

@@ -54,6 +54,7 @@ struct Drawn {
     Lifeline Target;
     std::uint64_t Scene = 0;
     std::vector<RenderQueue::Sighting> Sightings; ///< Sorted.
+    bool IsNoted = false;                         ///< Whether `Sightings` are those of the picture.
 };
 
 /// One for each target that a camera draws into.
@@ -199,22 +200,25 @@ PixelRect DrawWorld(const Camera& camera, RenderTexture& target, int samples) {
 
     const CameraView view = camera.View(target.Width(), target.Height());
     const Atmosphere atmosphere = Environment::Current();
-    RenderQueue queue(view, atmosphere.FogEnd);
+    // A picture whose view, light and things are as they were keeps its pixels, and one where only a few things
+    // changed is drawn again only around them: on a resting screen the world behind it costs next to nothing. While
+    // the view moves, as in a run, nothing is noted.
+    Drawn& drawn = Global<DrawnPictures>().Of(target);
+    const std::uint64_t scene = SceneOf(view, atmosphere, camera, samples, target);
+    const bool stays = drawn.Scene == scene;
+    RenderQueue queue(view, atmosphere.FogEnd, stays);
     SubmitRenderers(camera, queue);
     queue.Sort();
 
-    // A picture whose view, light and things are as they were keeps its pixels, and one where only a few things
-    // changed is drawn again only around them: on a resting screen the world behind it costs next to nothing.
-    Drawn& drawn = Global<DrawnPictures>().Of(target);
     const Vector2Int size(target.Width(), target.Height());
     std::vector<RenderQueue::Sighting> sightings(queue.Sightings().begin(), queue.Sightings().end());
     std::ranges::sort(sightings);
-    const std::uint64_t scene = SceneOf(view, atmosphere, camera, samples, target);
     std::optional<PixelRect> area;
-    if (drawn.Scene == scene)
+    if (stays && drawn.IsNoted)
         area = ChangedArea(drawn, sightings, view, size);
     drawn.Scene = scene;
     drawn.Sightings = std::move(sightings);
+    drawn.IsNoted = stays;
     if (area && area->IsEmpty())
         return {};
 

@@ -107,6 +107,8 @@ TEST_F(WorldTest, APictureIsDrawnAgainOnlyWhereSomethingChangedAndStillShowsTheR
     const auto marker = std::make_shared<Rect>(Rect{0, 0, 40, 40});
     Graphics::AddOverlay(0, [marker](DrawList& list) { list.AddRect({}, *marker, kWhole, kBlue); });
 
+    // The first picture sets the view, the second notes what it shows, and the third has nothing to draw.
+    Picture();
     Picture();
     Picture();
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 0) << "nothing changed";
