@@ -86,7 +86,7 @@ std::uint64_t SceneOf(const CameraView& view, const Atmosphere& atmosphere, cons
 }
 
 /// The real pixels in which a box may show. Of a box that reaches behind the camera, the part in front counts.
-std::optional<PixelRect> AreaOf(const Bounds& bounds, const Matrix4& viewProjection, Vector2Int size) {
+PixelRect AreaOf(const Bounds& bounds, const Matrix4& viewProjection, Vector2Int size) {
     constexpr float kNearest = 1e-4f;
     std::array<Vector4, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
@@ -112,51 +112,41 @@ std::optional<PixelRect> AreaOf(const Bounds& bounds, const Matrix4& viewProject
         }
     }
     if (min.x > max.x)
-        return PixelRect{};
+        return {};
     // What lies at the plane itself projects to no finite place.
     const Vector2 limit(4.0f * Vector2(size));
     min = glm::clamp(min, -limit, limit);
     max = glm::clamp(max, -limit, limit);
     const Vector2Int low = glm::clamp(Vector2Int(glm::floor(min)) - kAreaMargin, Vector2Int(0), size);
     const Vector2Int high = glm::clamp(Vector2Int(glm::ceil(max)) + kAreaMargin, Vector2Int(0), size);
-    return PixelRect{low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
+    return {low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
 }
 
-/// The part of the picture that differs from what the target holds, or none if all of it may. Empty if nothing
-/// changed. The areas of what was drawn before are measured with today's view, which is the same.
-std::optional<PixelRect> ChangedArea(const Drawn& before, const std::vector<RenderQueue::Sighting>& now,
-                                     const CameraView& view, Vector2Int size) {
+/// The part of the picture that differs from what the target holds; empty if nothing changed. The areas of what was
+/// drawn before are measured with the present view, which is the same.
+PixelRect ChangedArea(const Drawn& before, const std::vector<RenderQueue::Sighting>& now, const CameraView& view,
+                      Vector2Int size) {
     PixelRect changed;
     const auto add = [&](const RenderQueue::Sighting& sighting) {
-        changed = changed.United(*AreaOf(sighting.Reach, view.ViewProjection(), size));
-        return true;
+        changed = changed.United(AreaOf(sighting.Reach, view.ViewProjection(), size));
     };
-    for (const auto* list : {&before.Sightings, &now}) {
-        for (const RenderQueue::Sighting& sighting : *list) {
-            if (sighting.Animated && !add(sighting))
-                return std::nullopt;
-        }
-    }
+    for (const auto* list : {&before.Sightings, &now})
+        std::ranges::for_each(*list, [&](const auto& sighting) {
+            if (sighting.Animated)
+                add(sighting);
+        });
     // Both lists are sorted by key: what is in only one of them has appeared, moved, changed or gone.
     auto old = before.Sightings.begin();
     auto fresh = now.begin();
     while (old != before.Sightings.end() || fresh != now.end()) {
         if (old != before.Sightings.end() && old->Animated) {
             ++old;
-            continue;
-        }
-        if (fresh != now.end() && fresh->Animated) {
+        } else if (fresh != now.end() && fresh->Animated) {
             ++fresh;
-            continue;
-        }
-        const bool takeOld = fresh == now.end() || (old != before.Sightings.end() && old->Key < fresh->Key);
-        const bool takeFresh = old == before.Sightings.end() || (fresh != now.end() && fresh->Key < old->Key);
-        if (takeOld) {
-            if (!add(*old++))
-                return std::nullopt;
-        } else if (takeFresh) {
-            if (!add(*fresh++))
-                return std::nullopt;
+        } else if (fresh == now.end() || (old != before.Sightings.end() && old->Key < fresh->Key)) {
+            add(*old++);
+        } else if (old == before.Sightings.end() || fresh->Key < old->Key) {
+            add(*fresh++);
         } else {
             ++old;
             ++fresh;
