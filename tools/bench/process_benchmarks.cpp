@@ -1,5 +1,8 @@
 #include "process_benchmarks.h"
 
+#include "app/launch.h"
+#include "engine/application.h"
+#include "engine/core/frame_loop.h"
 #include "engine/render/graphics.h"
 #include "timed_game.h"
 
@@ -10,11 +13,10 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -25,6 +27,8 @@ namespace {
 
 constexpr const char* kLaunchOption = "--child-launch";
 constexpr const char* kTourOption = "--child-tour";
+/// Followed by the samples a pixel, a colon and the file to report to.
+constexpr std::string_view kRestOption = "--child-rest=";
 constexpr int kLaunches = 9;
 /// Long enough for a busy machine to reach the menu and draw its first frames.
 constexpr auto kSettling = std::chrono::seconds(12);
@@ -84,52 +88,60 @@ void MeasureMemory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(RunChild(kTourOption).ru_maxrss) * kMegabytesPerKiB;
 }
 
-/// In seconds: the processor time that a process has used so far, on all its threads.
-double ProcessorTime(pid_t process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
-    std::string line;
-    std::getline(stat, line);
-    // The name, in brackets, may hold spaces; user and system time are the 12th and 13th fields after it.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 0; i < 11; ++i)
-        fields >> field;
-    double user = 0;
-    double system = 0;
-    fields >> user >> system;
-    if (!fields)
-        throw std::runtime_error(fmt::format("cannot read the time of process {}", process));
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+/// In seconds: the processor time that this process has used so far, on all its threads.
+double ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The game beside this program, in a window of the display that DISPLAY names, left alone on its main menu: how
-/// many of the machine's cores it keeps busy.
+/// The game in a window, left alone on its main menu. Once it has settled, it measures itself, writes the processor
+/// time a frame and the frames a second to `report`, and quits.
+void RestOnTheMenu(int samples, const std::filesystem::path& report) {
+    const Testing::TemporaryFolder folder;
+    App::Launch launch({.DataFolder = folder.Path(),
+                        .Output = App::Output::Desktop,
+                        .Screen = {.Samples = samples},
+                        .FitToDesktop = true});
+    const Clock::time_point settled = Clock::now() + kSettling;
+    std::optional<std::pair<double, int>> start;
+    int frames = 0;
+    Engine::FrameLoop::Add(Engine::FramePhase::Update, [&] {
+        ++frames;
+        if (!start && Clock::now() >= settled)
+            start.emplace(ProcessorTime(), frames);
+        if (!start || Clock::now() < settled + kResting)
+            return;
+        const double used = ProcessorTime() - start->first;
+        const int counted = frames - start->second;
+        const double seconds = std::chrono::duration<double>(kResting).count();
+        std::ofstream(report) << used / counted * 1000 << ' ' << counted / seconds << ' ' << used / seconds << '\n';
+        Engine::Application::Quit();
+    });
+    launch.Start();
+    launch.Run();
+}
+
+/// The game in a window of the display that DISPLAY names, left alone on its main menu: the processor time of its
+/// frames, and how many of the machine's cores it keeps busy.
 void MeasureRestingMenu(benchmark::State& state, int samples) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display, such as Xvfb's");
         return;
     }
     const Testing::TemporaryFolder folder;
-    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "anvilwork").string();
-    std::vector<std::string> words{program, "--data-dir", folder.Path().string(), "--msaa", std::to_string(samples)};
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    pid_t game = 0;
-    if (posix_spawn(&game, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-        throw std::runtime_error(fmt::format("cannot start {}", program));
-    std::this_thread::sleep_for(kSettling);
-    const double before = ProcessorTime(game);
-    const Clock::time_point start = Clock::now();
-    std::this_thread::sleep_for(kResting);
-    const double used = ProcessorTime(game) - before;
-    const double seconds = MillisecondsSince(start) / 1000;
-    kill(game, SIGTERM);
-    int status = 0;
-    waitpid(game, &status, 0);
-    state.counters["cores"] = used / seconds;
+    const std::filesystem::path report = folder.Path() / "report";
+    RunChild(fmt::format("{}{}:{}", kRestOption, samples, report.string()));
+    std::ifstream figures(report);
+    double frameMilliseconds = 0;
+    double framesPerSecond = 0;
+    double cores = 0;
+    if (!(figures >> frameMilliseconds >> framesPerSecond >> cores))
+        throw std::runtime_error("the resting game reported nothing");
+    state.counters["cpu_ms_per_frame"] = frameMilliseconds;
+    state.counters["fps"] = framesPerSecond;
+    state.counters["cores"] = cores;
 }
 
 } // namespace
@@ -142,12 +154,17 @@ void AddProcessBenchmarks() {
 }
 
 bool ActAsChild(std::string_view option) {
-    if (option == kLaunchOption)
+    if (option == kLaunchOption) {
         LaunchToTheMenu();
-    else if (option == kTourOption)
+    } else if (option == kTourOption) {
         TourTheThemes();
-    else
+    } else if (option.starts_with(kRestOption)) {
+        const std::string_view spec = option.substr(kRestOption.size());
+        const std::size_t colon = spec.find(':');
+        RestOnTheMenu(std::stoi(std::string(spec.substr(0, colon))), spec.substr(colon + 1));
+    } else {
         return false;
+    }
     return true;
 }
 
