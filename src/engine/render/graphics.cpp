@@ -234,10 +234,16 @@ RenderTexture& DrawPicture() {
 
     if (showsWorld) {
         SizeToViewport(state.World);
-        add(DrawWorld(*camera, *state.World, Display::Samples()));
-        for (const PixelRect& area : areas) {
-            if (device)
-                device->Copy(*state.World, picture, limit(area));
+        if (KeepsItsView(*camera, *state.World, Display::Samples())) {
+            add(DrawWorld(*camera, *state.World, Display::Samples()));
+            for (const PixelRect& area : areas) {
+                if (device)
+                    device->Copy(*state.World, picture, limit(area));
+            }
+        } else {
+            // The world is drawn whole anyway: it need not be copied.
+            add(whole);
+            DrawWorld(*camera, picture, Display::Samples(), /*keeps=*/false);
         }
         RunPasses(RenderPassEvent::AfterRendering, picture);
     }

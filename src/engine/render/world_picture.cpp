@@ -183,7 +183,17 @@ void DrawBlended(Gl::Device& device, const RenderQueue& queue, const CameraView&
 
 } // namespace
 
-PixelRect DrawWorld(const Camera& camera, RenderTexture& target, int samples) {
+bool KeepsItsView(const Camera& camera, const RenderTexture& target, int samples) {
+    Drawn& drawn = Global<DrawnPictures>().Of(target);
+    const std::uint64_t scene =
+        SceneOf(camera.View(target.Width(), target.Height()), Environment::Current(), camera, samples, target);
+    if (drawn.Scene == scene)
+        return true;
+    drawn = {.Target = target.GetLifeline(), .Scene = scene};
+    return false;
+}
+
+PixelRect DrawWorld(const Camera& camera, RenderTexture& target, int samples, bool keeps) {
     Gl::Device* device = Gl::Device::Find();
     if (!device)
         return {};
@@ -193,22 +203,24 @@ PixelRect DrawWorld(const Camera& camera, RenderTexture& target, int samples) {
     // A picture whose view, light and things are as they were keeps its pixels, and one where only a few things
     // changed is drawn again only around them: on a resting screen the world behind it costs next to nothing. While
     // the view moves, as in a run, nothing is noted.
-    Drawn& drawn = Global<DrawnPictures>().Of(target);
-    const std::uint64_t scene = SceneOf(view, atmosphere, camera, samples, target);
-    const bool stays = drawn.Scene == scene;
+    Drawn* drawn = keeps ? &Global<DrawnPictures>().Of(target) : nullptr;
+    const std::uint64_t scene = drawn ? SceneOf(view, atmosphere, camera, samples, target) : 0;
+    const bool stays = drawn && drawn->Scene == scene;
     RenderQueue queue(view, atmosphere.FogEnd, stays);
     SubmitRenderers(camera, queue);
     queue.Sort();
 
     const Vector2Int size(target.Width(), target.Height());
-    std::vector<RenderQueue::Sighting> sightings(queue.Sightings().begin(), queue.Sightings().end());
-    std::ranges::sort(sightings);
     std::optional<PixelRect> area;
-    if (stays && drawn.IsNoted)
-        area = ChangedArea(drawn, sightings, view, size);
-    drawn.Scene = scene;
-    drawn.Sightings = std::move(sightings);
-    drawn.IsNoted = stays;
+    if (drawn) {
+        std::vector<RenderQueue::Sighting> sightings(queue.Sightings().begin(), queue.Sightings().end());
+        std::ranges::sort(sightings);
+        if (stays && drawn->IsNoted)
+            area = ChangedArea(*drawn, sightings, view, size);
+        drawn->Scene = scene;
+        drawn->Sightings = std::move(sightings);
+        drawn->IsNoted = stays;
+    }
     if (area && area->IsEmpty())
         return {};
 
