@@ -266,6 +266,23 @@ TEST_F(OverlayTest, AWindowResizedAndBackHoldsNoMoreMemoryThanBefore) {
     EXPECT_LT(Testing::HeapMegabytes() - before, 4);
 }
 
+// Nothing else changes, so only the shader's word makes the picture follow the time.
+TEST_F(OverlayTest, AShaderThatMovesWithTimeIsDrawnAgainInEveryFrame) {
+    AssetFiles::AddText("Shaders/Test.glsl", R"(#include "Include/Sprite"
+        #pragma animated
+        #ifdef FRAGMENT
+        void main() {
+            o_Color = vec4(fract(_Time), 0.0, 0.0, 1.0);
+        }
+        #endif)");
+    const auto material = std::make_shared<Material>(Shader::Find("Test"));
+    Cover(0, {material.get()}, kWhite);
+    Picture();
+    const Pixel before = Picture().At(5, 5);
+    Step(15);
+    EXPECT_NE(Picture().At(5, 5), before);
+}
+
 TEST_F(OverlayTest, AMarkCutsAHole) {
     const auto mark = AddMaterial("Mark", R"("shader": "@Shaders/Sprites/Default", "stencil": "Mark")");
     const auto outside = AddMaterial("Outside", R"("shader": "@Shaders/Sprites/Default", "stencil": "Outside")");
