@@ -5,6 +5,7 @@
 #include "Include/Light"
 
 #pragma default _Tint 1 1 1 1
+#pragma animated SWAY
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

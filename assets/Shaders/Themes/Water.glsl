@@ -4,6 +4,7 @@
 #include "Include/Surface"
 
 #pragma default _RippleColor 1 1 1 0.3
+#pragma animated
 
 #ifdef FRAGMENT
 uniform vec4 _RippleColor;

@@ -26,7 +26,8 @@ std::int64_t Frame();
 float Scale();
 void SetScale(float scale);
 
-/// The frames a second that the window aims for; 0 or less leaves the pace to the display.
+/// The frames a second that the window aims for, up to the display's refresh rate; 0 or less leaves the pace to the
+/// display.
 int TargetFrameRate();
 void SetTargetFrameRate(int rate);
 

@@ -3,6 +3,7 @@
 #include "engine/math/math.h"
 #include "engine/math/rect.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Engine {
@@ -13,6 +14,17 @@ struct PixelRect {
     int Y = 0;
     int Width = 0;
     int Height = 0;
+
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    /// The smallest rectangle that holds both.
+    PixelRect United(const PixelRect& other) const {
+        if (IsEmpty() || other.IsEmpty())
+            return IsEmpty() ? other : *this;
+        const int left = std::min(X, other.X);
+        const int bottom = std::min(Y, other.Y);
+        return {left, bottom, std::max(X + Width, other.X + other.Width) - left,
+                std::max(Y + Height, other.Y + other.Height) - bottom};
+    }
 
     bool operator==(const PixelRect&) const = default;
 };

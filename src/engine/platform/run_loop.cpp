@@ -23,9 +23,12 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kVSyncSlack = 0.9;
 
 Seconds FrameInterval(const Window& window) {
+    const int refreshRate = window.RefreshRate();
     if (Display::VSyncCount() > 0)
-        return Seconds(kVSyncSlack * Display::VSyncCount() / window.RefreshRate());
-    return Seconds(1.0 / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : window.RefreshRate()));
+        return Seconds(kVSyncSlack * Display::VSyncCount() / refreshRate);
+    // As on a phone, a target beyond the display's rate yields that rate: more frames would never be seen.
+    const int target = Time::TargetFrameRate();
+    return Seconds(1.0 / (target > 0 ? std::min(target, refreshRate) : refreshRate));
 }
 
 bool IsToEnd(const Window& window) {

@@ -45,7 +45,7 @@ public:
     const std::optional<std::string>& Loss() const;
     bool HasFocus() const;
     bool IsMinimized() const;
-    /// Of the monitor that shows the window, in hertz.
+    /// Of the monitor that shows the window, in hertz; 60 where it reports none.
     int RefreshRate() const;
 
 private:

@@ -14,7 +14,9 @@
 #include "engine/render/world_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <span>
 #include <vector>
@@ -25,6 +27,34 @@ namespace {
 /// Marks an overlay's material whose only transparency is that of its vertices.
 constexpr std::string_view kSolidKeyword = "SOLID";
 
+/// In real pixels: what rasterising rounds, and what smooth edges reach beyond a quad.
+constexpr int kAreaMargin = 2;
+
+/// One quad of the overlays, as it was drawn.
+struct OverlayQuad {
+    DrawState State;
+    std::uint64_t LookStamp = 0;
+    std::size_t PicturePatches = 0; ///< A page of glyphs gains them.
+    std::array<DrawVertex, 4> Corners;
+    bool Animated = false;
+
+    bool operator==(const OverlayQuad& other) const {
+        const auto same = [](const DrawVertex& a, const DrawVertex& b) {
+            return a.Position == b.Position && a.Uv == b.Uv && a.Tint == b.Tint;
+        };
+        return !Animated && !other.Animated && State == other.State && LookStamp == other.LookStamp &&
+               PicturePatches == other.PicturePatches && std::ranges::equal(Corners, other.Corners, same);
+    }
+};
+
+/// What the picture holds from the frame before.
+struct Kept {
+    std::vector<OverlayQuad> Overlays;
+    bool ShowsWorld = false;
+    std::uint64_t GlobalTextures = 0;
+    bool IsValid = false;
+};
+
 struct State {
     std::multimap<int, Graphics::Overlay> Overlays;
     std::deque<std::pair<Ref<Material>, std::vector<std::string>>> Unprepared;
@@ -33,18 +63,71 @@ struct State {
     LiveList<RenderPass> Passes;
     ShaderProperties Globals;
     std::shared_ptr<RenderTexture> Picture;
+    /// The world alone, kept from frame to frame: see `DrawWorld`.
+    std::shared_ptr<RenderTexture> World;
     DrawList OverlayList;
+    Kept Picked;
     bool DrawsEveryFrame = true;
 };
 
-RenderTexture& PictureOfViewport() {
+/// True if it had to be made anew.
+bool SizeToViewport(std::shared_ptr<RenderTexture>& picture) {
     const PixelRect viewport = Display::Viewport();
     const int width = std::max(viewport.Width, 1);
     const int height = std::max(viewport.Height, 1);
-    std::shared_ptr<RenderTexture>& picture = Global<State>().Picture;
-    if (!picture || picture->Width() != width || picture->Height() != height)
-        picture = std::make_shared<RenderTexture>(width, height);
-    return *picture;
+    if (picture && picture->Width() == width && picture->Height() == height)
+        return false;
+    picture = std::make_shared<RenderTexture>(width, height);
+    return true;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+std::vector<OverlayQuad> QuadsOf(const DrawList& list) {
+    constexpr int kIndicesPerQuad = 6;
+    std::vector<OverlayQuad> quads;
+    for (const auto& [state, first, count] : list.Batches()) {
+        const bool animated =
+            (state.Look && state.Look->IsAnimated()) || dynamic_cast<const RenderTexture*>(state.Picture) != nullptr;
+        const auto* glyphs = dynamic_cast<const CoverageTexture*>(state.Picture);
+        const std::size_t patches = glyphs ? glyphs->Patches().size() : 0;
+        for (std::uint32_t i = first; i < first + count; i += kIndicesPerQuad) {
+            OverlayQuad& quad = quads.emplace_back(OverlayQuad{.State = state,
+                                                               .LookStamp = state.Look ? state.Look->Stamp() : 0,
+                                                               .PicturePatches = patches,
+                                                               .Animated = animated});
+            std::ranges::copy(list.Vertices().subspan(list.Indices()[i], quad.Corners.size()), quad.Corners.begin());
+        }
+    }
+    return quads;
+}
+
+/// The real pixels that differ between two lists of overlays. Whatever lies between their longest common start and
+/// end may have changed, in what it shows or in its order.
+PixelRect ChangedArea(std::span<const OverlayQuad> before, std::span<const OverlayQuad> now, Vector2Int size) {
+    const auto [oldFirst, newFirst] = std::ranges::mismatch(before, now);
+    const auto [oldLast, newLast] = std::ranges::mismatch(before.rbegin(), std::make_reverse_iterator(oldFirst),
+                                                          now.rbegin(), std::make_reverse_iterator(newFirst));
+    const Vector2 pixelsPerUnit = Vector2(size) / Display::Size();
+    PixelRect changed;
+    const auto add = [&](const OverlayQuad& quad) {
+        Vector2 min(quad.Corners[0].Position);
+        Vector2 max = min;
+        for (const DrawVertex& corner : quad.Corners) {
+            min = glm::min(min, Vector2(corner.Position));
+            max = glm::max(max, Vector2(corner.Position));
+        }
+        const Vector2Int low =
+            glm::clamp(Vector2Int(glm::floor(min * pixelsPerUnit)) - kAreaMargin, Vector2Int(0), size);
+        const Vector2Int high =
+            glm::clamp(Vector2Int(glm::ceil(max * pixelsPerUnit)) + kAreaMargin, Vector2Int(0), size);
+        changed = changed.United({low.x, low.y, high.x - low.x, high.y - low.y});
+    };
+    std::for_each(oldFirst, oldLast.base(), add);
+    std::for_each(newFirst, newLast.base(), add);
+    return changed;
 }
 
 void RunPasses(RenderPassEvent event, RenderTexture& picture) {
@@ -107,24 +190,72 @@ void PrepareNext(Gl::Device& device) {
 }
 
 RenderTexture& DrawPicture() {
-    RenderTexture& picture = PictureOfViewport();
+    State& state = Global<State>();
+    const bool isNew = SizeToViewport(state.Picture);
+    RenderTexture& picture = *state.Picture;
     Gl::Device* device = Gl::Device::Find();
     const Ref<Camera> camera = Camera::Main();
-    Global<State>().Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
+    state.Globals.SetFloat("_Time", static_cast<float>(Time::Now()));
     if (device)
         device->BeginFrame();
 
-    const DrawList& overlays = device ? CollectOverlays() : Global<State>().OverlayList;
-    const bool showsWorld = camera && (Global<State>().Passes.Size() > 0 || !HidesTheWorld(overlays));
+    const DrawList& overlays = device ? CollectOverlays() : state.OverlayList;
+    const bool hasPasses = state.Passes.Size() > 0;
+    const bool showsWorld = camera && (hasPasses || !HidesTheWorld(overlays));
+
+    // The picture is drawn again only where the world or the overlays changed. A pass may change any of it.
+    const Vector2Int size(picture.Width(), picture.Height());
+    const PixelRect whole{0, 0, size.x, size.y};
+    std::vector<OverlayQuad> quads = device ? QuadsOf(overlays) : std::vector<OverlayQuad>{};
+    Kept& kept = state.Picked;
+    const bool keeps = kept.IsValid && !isNew && !hasPasses && kept.ShowsWorld == showsWorld &&
+                       kept.GlobalTextures == state.Globals.TextureStamp();
+    // Apart, so that a change in the world and one in the overlays far from it do not cost the space between them.
+    std::vector<PixelRect> areas;
+    const auto add = [&](PixelRect area) {
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (Overlap(*other, area)) {
+                area = area.United(*other);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        if (!area.IsEmpty())
+            areas.push_back(area);
+    };
+    add(keeps ? ChangedArea(kept.Overlays, quads, size) : whole);
+    kept = {.Overlays = std::move(quads),
+            .ShowsWorld = showsWorld,
+            .GlobalTextures = state.Globals.TextureStamp(),
+            .IsValid = device && !hasPasses};
+    const auto limit = [&](const PixelRect& area) { return area == whole ? std::nullopt : std::optional(area); };
+
     if (showsWorld) {
-        DrawWorld(*camera, picture, Display::Samples());
+        SizeToViewport(state.World);
+        if (KeepsItsView(*camera, *state.World, Display::Samples())) {
+            add(DrawWorld(*camera, *state.World, Display::Samples()));
+            for (const PixelRect& area : areas) {
+                if (device)
+                    device->Copy(*state.World, picture, limit(area));
+            }
+        } else {
+            // The world is drawn whole anyway: it need not be copied.
+            add(whole);
+            DrawWorld(*camera, picture, Display::Samples(), /*keeps=*/false);
+        }
         RunPasses(RenderPassEvent::AfterRendering, picture);
     }
     if (device) {
         device->BeginFlat(picture, Display::Size());
-        if (!showsWorld)
-            device->Clear(kBlack);
-        device->Draw(overlays);
+        for (const PixelRect& area : areas) {
+            device->LimitTo(limit(area));
+            if (!showsWorld)
+                device->Clear(kBlack);
+            device->Draw(overlays);
+        }
+        device->LimitTo(std::nullopt);
         PrepareNext(*device);
     }
     if (camera)

@@ -1,10 +1,15 @@
 #include "engine/render/render_queue.h"
 
+#include "engine/render/draw_list.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/renderers/renderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace Engine {
 namespace {
@@ -18,6 +23,51 @@ constexpr float kCloseUpPixelsPerMetre = 140;
 constexpr float kCloseUpDetail = 1.5f;
 /// In metres; across anything larger the fog is too uneven to be worked out per vertex.
 constexpr float kLargeRadius = 14;
+
+/// Mixes the bytes of values into one number.
+class Digest {
+public:
+    /// A value whose bytes are all that it holds.
+    template <class T>
+        requires(!std::is_pointer_v<T>)
+    Digest& Add(const T& value) {
+        return AddBytes(&value, sizeof(T));
+    }
+    Digest& Add(const void* address) { return Add(reinterpret_cast<std::uintptr_t>(address)); }
+    template <class T>
+    Digest& AddAll(std::span<const T> values) {
+        return AddBytes(values.data(), values.size_bytes());
+    }
+    Digest& Add(const Material* material) {
+        Add(static_cast<const void*>(material));
+        return material ? Add(material->Stamp()) : *this;
+    }
+    std::uint64_t Value() const { return m_Value; }
+
+private:
+    Digest& AddBytes(const void* bytes, std::size_t size) {
+        const std::size_t hash = std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(bytes), size));
+        m_Value ^= hash + 0x9e3779b97f4a7c15 + (m_Value << 6) + (m_Value >> 2);
+        return *this;
+    }
+
+    std::uint64_t m_Value = 0;
+};
+
+/// How far the sway of Shaders/Include/Surface may move a mesh's vertices: it leans them by their height.
+Vector3 SwayOf(const Mesh& mesh, const Material& material) {
+    if (!material.IsKeywordEnabled("SWAY"))
+        return Vector3(0);
+    const Vector4 sway = material.FindNumbers("_Sway").value_or(material.GetShader()->Defaults().GetVector("_Sway"));
+    const Bounds& local = mesh.LocalBounds();
+    const float height = std::max(std::abs(local.Min().y), std::abs(local.Max().y));
+    return glm::abs(Vector3(sway.x * height, sway.y, sway.z * height));
+}
+
+/// A render texture may be drawn into in any frame.
+bool ChangesInPlace(const Texture* texture) {
+    return dynamic_cast<const RenderTexture*>(texture) != nullptr;
+}
 
 } // namespace
 
@@ -41,6 +91,14 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
         return;
     const float distance = glm::distance(bounds.Center, m_View.Position());
     const MeshInstance instance{glm::mat4x3(model), tint};
+    if (m_NotesSightings) {
+        Digest digest;
+        digest.Add(kind.Geometry).Add(&material).Add(instance).Add(order);
+        digest.Add(kind.Mirrored).Add(kind.Large).Add(kind.Distant);
+        const bool animated = material.IsAnimated();
+        const Bounds swayed{bounds.Center, bounds.Extents + (animated ? SwayOf(mesh, material) : Vector3(0))};
+        m_Sightings.push_back({digest.Value(), swayed, animated});
+    }
     if (!material.Blend().IsOpaque()) {
         m_Blended.push_back({order, distance, m_Blended.size(), nullptr, {kind, distance, {instance}}});
         return;
@@ -58,9 +116,26 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Matr
 
 void RenderQueue::AddBatch(const BatchRenderer& renderer) {
     const Bounds bounds = renderer.WorldBounds();
-    if (!IsHidden(bounds, bounds.DistanceTo(m_View.Position()), renderer.SharedMaterial().Get()))
-        m_Blended.push_back(
-            {renderer.SortingOrder(), glm::distance(bounds.Center, m_View.Position()), m_Blended.size(), &renderer});
+    if (IsHidden(bounds, bounds.DistanceTo(m_View.Position()), renderer.SharedMaterial().Get()))
+        return;
+    m_Blended.push_back(
+        {renderer.SortingOrder(), glm::distance(bounds.Center, m_View.Position()), m_Blended.size(), &renderer});
+    if (!m_NotesSightings)
+        return;
+
+    DrawList triangles;
+    renderer.Fill(triangles, m_View);
+    Digest digest;
+    digest.Add(renderer.SortingOrder()).AddAll(triangles.Vertices());
+    bool animated = false;
+    for (const DrawList::Batch& batch : triangles.Batches()) {
+        digest.Add(batch.State.Look).Add(batch.State.Picture).Add(batch.IndexCount);
+        if (const auto* glyphs = dynamic_cast<const CoverageTexture*>(batch.State.Picture))
+            digest.Add(glyphs->Patches().size());
+        animated =
+            animated || (batch.State.Look && batch.State.Look->IsAnimated()) || ChangesInPlace(batch.State.Picture);
+    }
+    m_Sightings.push_back({digest.Value(), bounds, animated});
 }
 
 void RenderQueue::Sort() {

@@ -2,8 +2,11 @@
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
+#include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -51,7 +54,19 @@ public:
         MeshGroup Single;
     };
 
-    RenderQueue(const CameraView& view, float fogEnd) : m_View(view), m_FogEnd(fogEnd) {}
+    /// What decides the pixels of one thing that is drawn, and the box that they lie in.
+    struct Sighting {
+        std::uint64_t Key = 0;
+        Bounds Reach;
+        bool Animated = false; ///< It changes with time, and so differs in every frame.
+
+        auto operator<=>(const Sighting& other) const { return Key <=> other.Key; }
+        bool operator==(const Sighting& other) const { return Key == other.Key; }
+    };
+
+    /// Only with `notesSightings` does it keep `Sightings`.
+    RenderQueue(const CameraView& view, float fogEnd, bool notesSightings = false)
+        : m_View(view), m_FogEnd(fogEnd), m_NotesSightings(notesSightings) {}
 
     void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model, const Color& tint, int order);
     void AddBatch(const BatchRenderer& renderer);
@@ -66,6 +81,9 @@ public:
     /// By order, then far to near.
     std::span<const SeeThrough> Blended() const { return m_Blended; }
 
+    /// Everything that is drawn, in no order. Two frames whose sightings share a key draw the same pixels for it.
+    std::span<const Sighting> Sightings() const { return m_Sightings; }
+
 private:
     bool IsHidden(const Bounds& bounds, float distance, const Material* material) const;
 
@@ -74,6 +92,8 @@ private:
     std::vector<MeshGroup> m_Opaque;
     std::map<MeshKind, std::size_t> m_GroupIndices;
     std::vector<SeeThrough> m_Blended;
+    bool m_NotesSightings;
+    std::vector<Sighting> m_Sightings;
 };
 
 } // namespace Engine

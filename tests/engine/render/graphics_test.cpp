@@ -39,9 +39,9 @@ protected:
         AddAsset("Meshes/Glowing", R"({"type": "Mesh", "shape": "Box", "emissive": 1})");
     }
 
-    void Place(const std::string& pose, const std::string& renderer) {
-        Spawn(fmt::format(R"({{{}, "components": {{"MeshRenderer": {{"mesh": "@Meshes/Glowing", {}}}}}}})", pose,
-                          renderer));
+    Ref<GameObject> Place(const std::string& pose, const std::string& renderer) {
+        return Spawn(fmt::format(R"({{{}, "components": {{"MeshRenderer": {{"mesh": "@Meshes/Glowing", {}}}}}}})", pose,
+                                 renderer));
     }
 
     Pixel At(const Bitmap& picture, const Vector3& point) const {
@@ -77,7 +77,7 @@ TEST_F(WorldTest, TheMembersOfACullingGroupShowOnlyWhileItsBoundsDo) {
 }
 
 TEST_F(WorldTest, NothingIsDrawnBeneathASolidCoverOfTheWholeScreen) {
-    Place(R"("position": [0, 0, 5])", R"("tint": "#F00")");
+    const Ref<GameObject> box = Place(R"("position": [0, 0, 5])", R"("tint": "#F00")");
     const auto cover = std::make_shared<std::pair<Rect, float>>();
     Graphics::AddOverlay(0, [cover](DrawList& list) {
         list.AddRect({}, cover->first, kWhole, kBlue.WithAlpha(cover->second));
@@ -86,11 +86,47 @@ TEST_F(WorldTest, NothingIsDrawnBeneathASolidCoverOfTheWholeScreen) {
 
     const std::tuple<Rect, float, int> cases[] = {
         {{0, 100, 540, 860}, 1, 1}, {kScreen, 0.9f, 2}, {{0, 101, 540, 859}, 1, 2}, {{1, 0, 540, 960}, 1, 2}};
+    float distance = 5;
     for (const auto& [area, alpha, drawCalls] : cases) {
+        // A world that did not change would not be drawn again anyway.
+        box->GetTransform()->SetPosition({0, 0, distance += 0.5f});
         *cover = {area, alpha};
         Picture();
         EXPECT_EQ(Graphics::Statistics().DrawCalls, drawCalls);
     }
+}
+
+// A resting screen is drawn again only where something changed; the rest must still show what it did.
+TEST_F(WorldTest, APictureIsDrawnAgainOnlyWhereSomethingChangedAndStillShowsTheRest) {
+    const Vector3 still(-1.5f, 0, 6);
+    const Vector3 start(1.5f, -1.5f, 6);
+    const Vector3 end(1.5f, 1.5f, 6);
+    Place(fmt::format(R"("position": [{}, {}, {}])", still.x, still.y, still.z), R"("tint": "#F00")");
+    const Ref<GameObject> box =
+        Place(fmt::format(R"("position": [{}, {}, {}])", start.x, start.y, start.z), R"("tint": "#0F0")");
+    const auto marker = std::make_shared<Rect>(Rect{0, 0, 40, 40});
+    Graphics::AddOverlay(0, [marker](DrawList& list) { list.AddRect({}, *marker, kWhole, kBlue); });
+
+    // The first picture sets the view, the second notes what it shows, and the third has nothing to draw.
+    Picture();
+    Picture();
+    Picture();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 0) << "nothing changed";
+
+    box->GetTransform()->SetPosition(end);
+    *marker = Rect{500, 0, 40, 40};
+    const Bitmap moved = Picture();
+    EXPECT_THAT(At(moved, start), IsColor("#000"));
+    EXPECT_THAT(At(moved, end), IsColor("#0F0"));
+    EXPECT_THAT(At(moved, still), IsColor("#F00"));
+    EXPECT_THAT(moved.At(20, 20), IsColor("#000"));
+    EXPECT_THAT(moved.At(520, 20), IsColor("#00F"));
+
+    box->GetComponent<MeshRenderer>()->SetEnabled(false);
+    const Bitmap gone = Picture();
+    EXPECT_THAT(At(gone, end), IsColor("#000"));
+    EXPECT_THAT(At(gone, still), IsColor("#F00"));
+    EXPECT_THAT(gone.At(520, 20), IsColor("#00F"));
 }
 
 TEST_F(WorldTest, ARowFillsItsLengthWithWholeTilesInTurn) {
@@ -230,6 +266,23 @@ TEST_F(OverlayTest, AWindowResizedAndBackHoldsNoMoreMemoryThanBefore) {
     EXPECT_LT(Testing::HeapMegabytes() - before, 4);
 }
 
+// Nothing else changes, so only the shader's word makes the picture follow the time.
+TEST_F(OverlayTest, AShaderThatMovesWithTimeIsDrawnAgainInEveryFrame) {
+    AssetFiles::AddText("Shaders/Test.glsl", R"(#include "Include/Sprite"
+        #pragma animated
+        #ifdef FRAGMENT
+        void main() {
+            o_Color = vec4(fract(_Time), 0.0, 0.0, 1.0);
+        }
+        #endif)");
+    const auto material = std::make_shared<Material>(Shader::Find("Test"));
+    Cover(0, {material.get()}, kWhite);
+    Picture();
+    const Pixel before = Picture().At(5, 5);
+    Step(15);
+    EXPECT_NE(Picture().At(5, 5), before);
+}
+
 TEST_F(OverlayTest, AMarkCutsAHole) {
     const auto mark = AddMaterial("Mark", R"("shader": "@Shaders/Sprites/Default", "stencil": "Mark")");
     const auto outside = AddMaterial("Outside", R"("shader": "@Shaders/Sprites/Default", "stencil": "Outside")");
@@ -294,7 +347,8 @@ TEST_F(OverlayTest, AShaderErrorNamesItsFileAndLineOnce) {
 TEST_F(OverlayTest, PreparingDrawsNothingOneMaterialAFrameAndSkipsTheGone) {
     Cover(0, {}, kBlue);
     const Bitmap before = Picture();
-    const int draws = Graphics::Statistics().DrawCalls;
+    Picture();
+    const int draws = Graphics::Statistics().DrawCalls; // Those of a picture that has not changed.
 
     const Ref<Material> kept = AddMaterial("Materials/Kept", R"("shader": "@Shaders/Checker")");
     auto gone = std::make_shared<Material>(Assets::Load<Shader>("Shaders/Checker"));

@@ -6,6 +6,7 @@
 #pragma default _Value2 1
 #pragma default _Value3 1
 #pragma default _TimeS 1
+#pragma animated
 
 #ifdef FRAGMENT
 uniform float _Alpha;  // 0 is opaque.

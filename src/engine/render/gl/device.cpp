@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine::Gl {
 namespace {
@@ -73,26 +74,33 @@ void Device::BeginFrame() {
     m_FlushedTriangles = 0;
 }
 
-void Device::BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background) {
+void Device::BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background,
+                        const std::optional<PixelRect>& area) {
     const Vector2Int size(target.Width(), target.Height());
     if (samples > 1 && (!m_Multisampled || m_Multisampled->Size() != size))
         m_Multisampled.emplace(size, samples);
     SetTarget(samples > 1 ? *m_Multisampled : FramebufferOf(target));
+    m_Area = area;
     m_ViewProjection = viewProjection;
     glEnable(GL_DEPTH_TEST);
     Clear(background);
 }
 
 void Device::EndWorld(RenderTexture& target) {
+    const std::optional<PixelRect> area = std::exchange(m_Area, std::nullopt);
     const Framebuffer& resolved = FramebufferOf(target);
     if (m_Target == &resolved)
         return;
-    m_Target->CopyTo(resolved.Name());
+    if (area)
+        m_Target->CopyArea(resolved.Name(), *area);
+    else
+        m_Target->CopyTo(resolved.Name());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Device::BeginFlat(RenderTexture& target, Vector2 extent) {
+    m_Area.reset();
     SetTarget(FramebufferOf(target));
     m_ViewProjection = glm::ortho(0.0f, extent.x, 0.0f, extent.y);
     m_PixelsPerUnit = Vector2(m_Target->Size()) / extent;
@@ -106,6 +114,14 @@ void Device::Clear(const Color& color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.R, color.G, color.B, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::Copy(const RenderTexture& source, RenderTexture& target, const std::optional<PixelRect>& area) {
+    if (area)
+        FramebufferOf(source).CopyArea(FramebufferOf(target).Name(), *area);
+    else
+        FramebufferOf(source).CopyTo(FramebufferOf(target).Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Target ? m_Target->Name() : kWindow);
 }
 
 void Device::Draw(std::span<const RenderQueue::MeshGroup> groups) {
@@ -204,14 +220,19 @@ void Device::SetTarget(const Framebuffer& target) {
 }
 
 void Device::SetClip(const std::optional<Rect>& clip) const {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip)
+    Switch(GL_SCISSOR_TEST, clip || m_Area);
+    if (!clip && !m_Area)
         return;
     const auto toPixels = [&](Vector2 point) {
         return Vector2Int(glm::clamp(glm::round(point * m_PixelsPerUnit), Vector2(0), Vector2(m_Target->Size())));
     };
-    const Vector2Int min = toPixels(clip->Min());
-    const Vector2Int size = glm::max(toPixels(clip->Max()) - min, 0);
+    Vector2Int min = clip ? toPixels(clip->Min()) : Vector2Int(0);
+    Vector2Int max = clip ? toPixels(clip->Max()) : m_Target->Size();
+    if (m_Area) {
+        min = glm::max(min, Vector2Int(m_Area->X, m_Area->Y));
+        max = glm::min(max, Vector2Int(m_Area->X + m_Area->Width, m_Area->Y + m_Area->Height));
+    }
+    const Vector2Int size = glm::max(max - min, 0);
     glScissor(min.x, min.y, size.x, size.y);
 }
 

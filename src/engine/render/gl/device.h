@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/mirror.h"
 #include "engine/render/gl/program.h"
@@ -27,13 +28,19 @@ public:
     void BeginFrame();
     const DrawStatistics& Statistics() const { return m_Statistics; }
 
-    /// What follows is drawn in depth, on a cleared picture that reaches `target` with `EndWorld`.
-    void BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background);
+    /// What follows is drawn in depth, on a cleared picture that reaches `target` with `EndWorld`. With an `area`, in
+    /// real pixels of the target, only that part is cleared, drawn and changed.
+    void BeginWorld(RenderTexture& target, int samples, const Matrix4& viewProjection, const Color& background,
+                    const std::optional<PixelRect>& area = std::nullopt);
     void EndWorld(RenderTexture& target);
     /// What follows is drawn over `target`, in coordinates that run from zero to `extent`.
     void BeginFlat(RenderTexture& target, Vector2 extent);
 
     void Clear(const Color& color);
+    /// Copies one render texture over another of the same size, or only that area of it.
+    void Copy(const RenderTexture& source, RenderTexture& target, const std::optional<PixelRect>& area = std::nullopt);
+    /// Keeps what follows `BeginFlat` within that area of the target, in real pixels.
+    void LimitTo(const std::optional<PixelRect>& area) { m_Area = area; }
     void Draw(std::span<const RenderQueue::MeshGroup> groups);
     void Draw(const DrawList& list);
 
@@ -69,6 +76,8 @@ private:
     std::optional<Framebuffer> m_Multisampled;
 
     const Framebuffer* m_Target = nullptr;
+    /// The part of the target that the world is drawn in; all of it when empty.
+    std::optional<PixelRect> m_Area;
     Matrix4 m_ViewProjection;
     Vector2 m_PixelsPerUnit{1};
     DrawStatistics m_Statistics;

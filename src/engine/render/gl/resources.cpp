@@ -56,6 +56,15 @@ void Framebuffer::CopyTo(GLuint target, Vector2Int offset) const {
     glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, offset.x, offset.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Framebuffer::CopyArea(GLuint target, const PixelRect& area) const {
+    const int right = area.X + area.Width;
+    const int top = area.Y + area.Height;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Name);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(area.X, area.Y, right, top, area.X, area.Y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void Framebuffer::Attach(const RenderbufferHandle& storage, GLenum attachment, GLenum format, int samples) const {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_Size.x, m_Size.y);

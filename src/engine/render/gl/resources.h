@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/math.h"
+#include "engine/platform/display.h"
 #include "engine/render/gl/handle.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
     Vector2Int Size() const { return m_Size; }
     /// Copies the colours to a framebuffer, with their bottom left corner at `offset`.
     void CopyTo(GLuint target, Vector2Int offset = {0, 0}) const;
+    /// Copies the colours of that area to the same place of a framebuffer of the same size.
+    void CopyArea(GLuint target, const PixelRect& area) const;
 
 private:
     void Attach(const RenderbufferHandle& storage, GLenum attachment, GLenum format, int samples) const;

@@ -79,6 +79,7 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     if (enabled)
         m_Keywords.emplace(std::ranges::find_if(m_Keywords, [&](const auto& other) { return other > keyword; }),
                            keyword);
+    Touch();
 }
 
 BlendFactors Material::Blend() const {
@@ -94,6 +95,10 @@ float Material::FloatOrDefault(std::string_view name) const {
     if (const auto own = FindNumbers(name))
         return own->x;
     return m_Shader ? m_Shader->Defaults().GetFloat(name) : 0;
+}
+
+bool Material::IsAnimated() const {
+    return m_Shader && m_Shader->Animates(m_Keywords);
 }
 
 } // namespace Engine

@@ -51,7 +51,10 @@ public:
     std::shared_ptr<Material> Clone() const;
 
     const Ref<Shader>& GetShader() const { return m_Shader; }
-    void SetShader(Ref<Shader> shader) { m_Shader = std::move(shader); }
+    void SetShader(Ref<Shader> shader) {
+        m_Shader = std::move(shader);
+        Touch();
+    }
 
     const std::vector<std::string>& Keywords() const { return m_Keywords; }
     bool IsKeywordEnabled(std::string_view keyword) const;
@@ -63,6 +66,8 @@ public:
 
     /// The material's own value, else the shader's default, else zero.
     float FloatOrDefault(std::string_view name) const;
+    /// Whether it looks different in every frame, as the shader's `#pragma animated` says.
+    bool IsAnimated() const;
 
 private:
     Ref<Shader> m_Shader;

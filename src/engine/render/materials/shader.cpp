@@ -82,6 +82,11 @@ bool Shader::ReadDirective(const std::string& line, const std::string& place) {
     } else if (directive == "#pragma" && subject == "blend") {
         m_SourceBlend = ParseBlendRule(NextWord(words), place);
         m_DestinationBlend = ParseBlendRule(NextWord(words), place);
+    } else if (directive == "#pragma" && subject == "animated") {
+        if (const std::string keyword = NextWord(words); keyword.empty())
+            m_Animated = true;
+        else
+            m_AnimatedBy.push_back(keyword);
     } else if (directive == "#pragma" && subject == "default") {
         const std::string name = NextWord(words);
         m_Defaults.SetVector(name, ParseNumbers(words, place));
@@ -89,6 +94,10 @@ bool Shader::ReadDirective(const std::string& line, const std::string& place) {
         return false;
     }
     return true;
+}
+
+bool Shader::Animates(std::span<const std::string> keywords) const {
+    return m_Animated || std::ranges::find_first_of(keywords, m_AnimatedBy) != keywords.end();
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/materials/shader_properties.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ enum class BlendFactor {
 ///     #include "Include/Sprite"            another file below Shaders/, once
 ///     #pragma blend SrcAlpha [MyDstMode]   two factors, each by name or from a property; without it: opaque
 ///     #pragma default _Color 1 1 1 1       a property's value where nothing sets it
+///     #pragma animated [SWAY]              it changes with time, or does with that keyword
 ///
 /// `DISTANT` is defined for a mesh that is neither close nor large, if the shader mentions it.
 /// A shader that samples `_Backdrop` gets a copy of what has been drawn so far. See Shaders/Include for the inputs.
@@ -54,6 +56,8 @@ public:
     const BlendRule& SourceBlend() const { return m_SourceBlend; }
     const BlendRule& DestinationBlend() const { return m_DestinationBlend; }
     bool HasDistantVariant() const { return m_HasDistantVariant; }
+    /// Whether a material with those keywords looks different in every frame.
+    bool Animates(std::span<const std::string> keywords) const;
 
     /// Plain GLSL, with the includes in place.
     const std::string& Source() const { return m_Source; }
@@ -72,6 +76,8 @@ private:
     BlendRule m_SourceBlend{BlendFactor::One};
     BlendRule m_DestinationBlend{BlendFactor::Zero};
     bool m_HasDistantVariant = false;
+    bool m_Animated = false;
+    std::vector<std::string> m_AnimatedBy;
 };
 
 } // namespace Engine

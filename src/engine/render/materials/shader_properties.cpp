@@ -1,5 +1,6 @@
 #include "engine/render/materials/shader_properties.h"
 
+#include "engine/core/globals.h"
 #include "engine/serialization/codecs.h"
 
 namespace Engine {
@@ -8,16 +9,29 @@ namespace {
 constexpr std::string_view kTilingSuffix = "_ST";
 const Vector4 kNoTiling(1, 1, 0, 0);
 
-/// Allocates only for a new name: most properties are set again in every frame.
+struct StampCounter {
+    std::uint64_t Last = 0;
+};
+
+/// Allocates only for a new name: most properties are set again in every frame. True if the value changed.
 template <class Table, class T>
-void Store(Table& table, std::string_view name, const T& value) {
-    if (const auto found = table.find(name); found != table.end())
-        found->second = value;
-    else
+bool Store(Table& table, std::string_view name, const T& value) {
+    const auto found = table.find(name);
+    if (found == table.end()) {
         table.emplace(name, value);
+        return true;
+    }
+    if (found->second == value)
+        return false;
+    found->second = value;
+    return true;
 }
 
 } // namespace
+
+std::uint64_t ShaderProperties::NewStamp() {
+    return ++Global<StampCounter>().Last;
+}
 
 void ShaderProperties::Fields(FieldList& fields) {
     fields.Add("floats", m_Floats);
@@ -27,19 +41,25 @@ void ShaderProperties::Fields(FieldList& fields) {
 }
 
 void ShaderProperties::SetFloat(std::string_view name, float value) {
-    Store(m_Floats, name, value);
+    if (Store(m_Floats, name, value))
+        Touch();
 }
 
 void ShaderProperties::SetColor(std::string_view name, const Color& value) {
-    Store(m_Colors, name, value);
+    if (Store(m_Colors, name, value))
+        Touch();
 }
 
 void ShaderProperties::SetVector(std::string_view name, const Vector4& value) {
-    Store(m_Vectors, name, value);
+    if (Store(m_Vectors, name, value))
+        Touch();
 }
 
 void ShaderProperties::SetTexture(std::string_view name, Ref<Texture> texture) {
-    Store(m_Textures, name, texture);
+    if (Store(m_Textures, name, texture)) {
+        Touch();
+        m_TextureStamp = Stamp();
+    }
 }
 
 void ShaderProperties::SetTextureScale(std::string_view name, Vector2 scale) {

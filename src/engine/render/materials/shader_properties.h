@@ -39,7 +39,18 @@ public:
     /// A float, colour or vector.
     std::optional<Vector4> FindNumbers(std::string_view name) const;
 
+    /// Changes with every change of a value. No two sets of properties of one application share a stamp, so that a
+    /// picture may be kept for as long as what it shows keeps its stamps.
+    std::uint64_t Stamp() const { return m_Stamp; }
+    /// The same, for the textures alone.
+    std::uint64_t TextureStamp() const { return m_TextureStamp; }
+
+protected:
+    void Touch() { m_Stamp = NewStamp(); }
+
 private:
+    static std::uint64_t NewStamp();
+
     template <class T>
     using Table = std::map<std::string, T, std::less<>>;
 
@@ -47,6 +58,8 @@ private:
     Table<Color> m_Colors;
     Table<Vector4> m_Vectors;
     Table<Ref<Texture>> m_Textures;
+    std::uint64_t m_Stamp = NewStamp();
+    std::uint64_t m_TextureStamp = m_Stamp;
 };
 
 } // namespace Engine
