@@ -230,7 +230,7 @@ TEST_F(OneFolder, AFileSizeLimitRefusesTheWriteAsAFullDiskDoes) {
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 _exit(EXIT_FAILURE);
         });
-    EXPECT_TRUE(WIFEXITED(ending.Status)) << ending.Status;
+    EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == EXIT_FAILURE) << ending.Status;
     EXPECT_THAT(ending.Said, HasSubstr("The player's data was not saved: Cannot write"));
     EXPECT_THAT(ending.Said, HasSubstr("the progress since the last save is lost: Cannot write"));
     EXPECT_THAT(ending.Said, HasSubstr("File too large"));
