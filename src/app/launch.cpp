@@ -43,6 +43,8 @@ void InstallMachine(const LaunchOptions& options) {
     // Past a limit on the size of files, a write is refused like one on a full disk, and owed, instead of ending the
     // process.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Nor does a log whose reader has gone, say a pipe that was closed: its lines are lost, and the game goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     DataFolder::Set(options.DataFolder);
     // The folder's lock says that no other write is alive.
     File::RemoveDrafts(options.DataFolder);

@@ -72,6 +72,16 @@ void FloodWithHeaders(int socket, const std::atomic<bool>& closing) {
     }
 }
 
+/// A dated answer whose body never comes.
+void HoldBackTheBody(int socket, const std::atomic<bool>& closing) {
+    Testing::RawLoopbackSite::ReadRequest(socket);
+    if (!Testing::RawLoopbackSite::Send(
+            socket, fmt::format("HTTP/1.1 200 OK\r\nDate: {}\r\nContent-Length: 10\r\n\r\n", kDate)))
+        return;
+    while (!closing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 class CurlHttp : public Testing::EngineTest {
 protected:
     /// The client's own time-out bounds this wait; the frames here take no real time. A request that outlasts it
@@ -124,8 +134,11 @@ TEST_F(CurlHttp, EndsEveryRequestWithinItsTimeWhateverTheServerDoes) {
     for (const std::string& url : {silent.Url(), resetting.Url(), flooding.Url(), m_Site.Url() + "/loop"})
         EXPECT_TRUE(Finish(m_Client->GetHeaders(url)).IsNetworkError()) << url;
 
-    // Its headers are all that is read of the trickle.
-    EXPECT_EQ(Finish(m_Client->GetHeaders(trickling.Url())).Headers.at("date"), kDate);
+    // Their headers are all that is read of the trickle and of a body that never comes.
+    const Testing::RawLoopbackSite holding(&HoldBackTheBody);
+    EXPECT_TRUE(Finish(m_Client->Get(holding.Url())).IsNetworkError());
+    for (const std::string& url : {trickling.Url(), holding.Url()})
+        EXPECT_EQ(Finish(m_Client->GetHeaders(url)).Headers["date"], kDate) << url;
 }
 
 TEST_F(CurlHttp, ReadsTheHeadersOfAPageThatIsTooBigForItsBody) {

@@ -230,12 +230,27 @@ TEST_F(OneFolder, AFileSizeLimitRefusesTheWriteAsAFullDiskDoes) {
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 _exit(EXIT_FAILURE);
         });
-    EXPECT_TRUE(WIFEXITED(ending.Status)) << ending.Status;
+    EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == EXIT_FAILURE) << ending.Status;
     EXPECT_THAT(ending.Said, HasSubstr("The player's data was not saved: Cannot write"));
     EXPECT_THAT(ending.Said, HasSubstr("the progress since the last save is lost: Cannot write"));
     EXPECT_THAT(ending.Said, HasSubstr("File too large"));
     EXPECT_THAT(Drafts(), IsEmpty());
     EXPECT_THAT(File::Read(Folder() / "preferences.json"), Optional(HasSubstr("an_vid_gvMygD")));
+}
+
+// As when the game's output goes through a pipe whose reader was closed.
+TEST_F(OneFolder, ALogThatNobodyReadsAnyMoreDoesNotEndTheGame) {
+    const TemporaryFolder elsewhere;
+    const Ending ending =
+        RunToItsEnd({PLAYTEST_PATH, "--data-dir", Folder(), "wait:MainMenuScreen"}, elsewhere.Path() / "errors", [] {
+            int ends[2];
+            if (pipe(ends) != 0 || dup2(ends[1], STDERR_FILENO) < 0 || dup2(ends[1], STDOUT_FILENO) < 0)
+                _exit(EXIT_FAILURE);
+            close(ends[0]);
+            close(ends[1]);
+        });
+    EXPECT_TRUE(WIFEXITED(ending.Status) && WEXITSTATUS(ending.Status) == EXIT_SUCCESS) << ending.Status;
+    EXPECT_TRUE(fs::exists(SavePath()));
 }
 
 TEST_F(OneFolder, AFileThatIsALinkIsWrittenWhereItLeadsAndStaysALink) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 using namespace Engine;
@@ -107,8 +108,10 @@ public:
     }
 
     HttpResponse TakeResponse() {
-        // Without a body to read, the first byte of it is where the request stops, and the answer is complete.
-        const bool complete = m_Result == CURLE_OK || (m_Result == CURLE_WRITE_ERROR && m_BodyBegan && m_HeadersOnly);
+        // Without a body to read, the end of the last answer's headers is where the request stops, or else the first
+        // byte of its body, and the answer is complete.
+        const bool complete =
+            m_Result == CURLE_OK || (m_Result == CURLE_WRITE_ERROR && (m_HeadersEnded || m_BodyBegan) && m_HeadersOnly);
         if (!complete)
             return {.NetworkError = curl_easy_strerror(m_Result.value())};
 
@@ -133,15 +136,33 @@ private:
         return size;
     }
 
-    static std::size_t CountHeader(const char*, std::size_t, std::size_t size, void* self) noexcept {
+    /// A site that sends its headers and then holds back the body would otherwise keep a request for headers until
+    /// its time is up. Only the headers of an answer that is not followed by another end it: not those of an interim
+    /// answer, nor of a redirect.
+    static std::size_t CountHeader(const char* data, std::size_t, std::size_t size, void* self) noexcept {
         auto& transfer = *static_cast<Transfer*>(self);
         transfer.m_HeadersSize += size;
-        return transfer.m_HeadersSize > kMaxHeadersSize ? CURL_WRITEFUNC_ERROR : size;
+        if (transfer.m_HeadersSize > kMaxHeadersSize)
+            return CURL_WRITEFUNC_ERROR;
+        const std::string_view line(data, size);
+        if (transfer.m_HeadersOnly && (line == "\r\n" || line == "\n")) {
+            long status = 0;
+            curl_easy_getinfo(transfer.m_Handle, CURLINFO_RESPONSE_CODE, &status);
+            constexpr long kFirstFinal = 200;
+            constexpr long kFirstRedirect = 300;
+            constexpr long kFirstError = 400;
+            if (status >= kFirstFinal && (status < kFirstRedirect || status >= kFirstError)) {
+                transfer.m_HeadersEnded = true;
+                return CURL_WRITEFUNC_ERROR;
+            }
+        }
+        return size;
     }
 
     Session& m_Session;
     CURL* m_Handle;
     bool m_HeadersOnly;
+    bool m_HeadersEnded = false;
     bool m_BodyBegan = false;
     std::size_t m_HeadersSize = 0;
     std::string m_Body;

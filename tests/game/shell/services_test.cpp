@@ -127,6 +127,16 @@ TEST_F(ServerTimeTest, ASiteThatHangsKeepsTheNextOneFromBeingAskedOnlyForAWhile)
     EXPECT_EQ(m_Service->UtcNow(), kSiteTime);
     EXPECT_EQ(m_Http->RequestCount("c"), 0);
     EXPECT_EQ(m_Alarms, 0);
+
+    // The service ends while the first site of a round has its head start: no other is asked.
+    const auto ended = std::make_shared<ServerTimeService>();
+    const Task<> endedInit = ended->InitializeAsync(nullptr);
+    RunFor(0.5);
+    ended->DeInitialize();
+    RunFor(5);
+    EXPECT_TRUE(endedInit.IsDone());
+    EXPECT_EQ(m_Http->RequestCount("b"), 1);
+    EXPECT_EQ(m_Alarms, 0);
 }
 
 TEST_F(ServerTimeTest, AFailureOfTheReadingFailsTheStartOrEndsTheLaunch) {

@@ -88,7 +88,9 @@ Task<> ServerTimeService::InitializeAsync(Ref<IContext>) {
 
 void ServerTimeService::DeInitialize() {
     m_Cancelled = true;
+    // The round is a task of its own, which would otherwise go on waiting for the requests that end here.
     m_ProbeLoop.Cancel();
+    m_Round.Cancel();
     CancelRequests();
 }
 
@@ -103,7 +105,8 @@ int ServerTimeService::TimeToRefresh() const {
 
 Task<> ServerTimeService::CheckConnectionsOverTime() {
     while (!m_Cancelled) {
-        co_await CheckConnections();
+        m_Round = CheckConnections();
+        co_await m_Round;
         co_await DelayRealtime(TimeSpan::FromMilliseconds(TimeToRefresh()).TotalSeconds());
     }
 }

@@ -66,6 +66,7 @@ private:
     Engine::DateTime m_ServerTimeUtc;
     Engine::TimeSpan m_TimeWarpTimeSpan;
     Engine::Task<> m_ProbeLoop;
+    Engine::Task<> m_Round; ///< The probe loop's present round.
     /// Those of the present round, in the order of the sites.
     std::vector<Engine::Task<Outside::HttpResponse>> m_Requests;
 };
