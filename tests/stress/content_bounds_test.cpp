@@ -116,8 +116,7 @@ const Bound kBounds[] = {
      [](const AssetCopy& copy) {
          copy.ChangeEvery("Templates/Themes/Street", R"("SafeZoneRadius": [0-9.]+)", R"("SafeZoneRadius": 0.01)");
      },
-     // The shared road that the theme's road includes names the component today; its place may name either.
-     "Road.json:", "SafeZoneRadius lays more than"},
+     "Templates/Themes/Street/Road.json:4:", "SafeZoneRadius lays more than"},
     {"CopiesInACache",
      [](const AssetCopy& copy) {
          copy.Change("Settings/GameplayObjects/Bomb.json", R"("CacheInitAllocCount": 3)",
