@@ -123,6 +123,11 @@ const Bound kBounds[] = {
                      R"("CacheInitAllocCount": 1000000000)");
      },
      "Settings/GameplayObjects/Bomb.json:3:", "CacheInitAllocCount", true},
+    {"CoinsOfAnEnemy",
+     [](const AssetCopy& copy) {
+         copy.Change("Settings/Enemies/Punk.json", R"("CoinsForKill": 1)", R"("CoinsForKill": 2000000000)");
+     },
+     "Settings/Enemies/Punk.json:3:", "CoinsForKill", true},
     {"EnemiesOfALine",
      [](const AssetCopy& copy) {
          copy.ChangeEvery("Settings/Levels", R"("EnemyLineCountFromTo": \[[^\]]*\])",
