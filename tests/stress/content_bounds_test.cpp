@@ -80,6 +80,12 @@ const Bound kBounds[] = {
              R"("components": { "ParticleSea": { "_ParticleSystem": ".", "seaResolution": 46341 }, "ParticleSystem": {)");
      },
      "Templates/Effects/KickBurst.json:5:", "seaResolution"},
+    {"ParticlesOfEveryEnemy",
+     [](const AssetCopy& copy) {
+         copy.Change("Templates/Effects/Stars.json", R"("burst": 6,)",
+                     R"("burst": 100000, "maxParticles": 100000, "loop": true, "playOnEnable": true, "rate": 1e9,)");
+     },
+     "Templates/Effects/Stars.json:3:", "particles that can be alive at once", true},
     {"BricksOfAWall",
      [](const AssetCopy& copy) {
          copy.Change("Templates/Objects/BrickWall.json", R"("m_Height": 6)", R"("m_Height": 100000)");
