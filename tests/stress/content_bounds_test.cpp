@@ -191,7 +191,7 @@ const Bound kBounds[] = {
          copy.Change("Templates/Enemies/FinalEnemy.json", R"("m_FlyHeightMinMax": [2, 4],)",
                      R"("m_FlyHeightMinMax": [2, 4], "m_FlyLengthToTimeModifier": 1e9,)");
      },
-     "Enemy.json:8:", "m_FlyLengthToTimeModifier"},
+     "Templates/Enemies/FinalEnemy.json:8:", "m_FlyLengthToTimeModifier"},
     {"BlurWithoutEnd",
      [](const AssetCopy& copy) {
          copy.Change("Rendering/KawaseBlur.json", R"("blurPasses": 3)", R"("blurPasses": 1000000000)");
