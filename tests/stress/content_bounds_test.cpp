@@ -151,6 +151,22 @@ const Bound kBounds[] = {
      "more than 32 files deep"},
     {"IncludesThatDoubleUp", [](const AssetCopy& copy) { WriteIncludes(copy, 16, true); }, "Templates/Deep/F",
      "more than 5000 times"},
+    {"CopiesOfAnIncludedFile",
+     [](const AssetCopy& copy) {
+         std::string children = R"("C0": {})";
+         for (int i = 1; i < 1000; ++i)
+             children += fmt::format(R"(, "C{}": {{}})", i);
+         copy.Write("Templates/Deep/Crowd.json", fmt::format(R"({{ "children": {{ {} }} }})", children));
+         std::string crowds = R"("I0": { "include": "Templates/Deep/Crowd" })";
+         for (int i = 1; i < 1000; ++i)
+             crowds += fmt::format(R"(,
+             "I{}": {{ "include": "Templates/Deep/Crowd" }})",
+                                   i);
+         copy.Write("Templates/Deep/Crowds.json", fmt::format(R"({{ "children": {{ {} }} }})", crowds));
+         copy.Change("Templates/Themes/Clouds.json", R"("Ahead": {)",
+                     R"("Deep": { "include": "Templates/Deep/Crowds" }, "Ahead": {)");
+     },
+     "Templates/Deep/Crowds.json:", "more than 100000 values"},
     {"LevelsOfTheBar",
      [](const AssetCopy& copy) {
          std::string levels = R"("Level-Opening-01-----A")";
