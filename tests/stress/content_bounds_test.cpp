@@ -46,6 +46,14 @@ void WriteIncludes(const AssetCopy& copy, int files, bool twice) {
                 R"("Deep": { "include": "Templates/Deep/F0" }, "Ahead": {)");
 }
 
+/// Puts 601 more levels at the head of that list of the levels.
+void LengthenLevelList(const AssetCopy& copy, const std::string& list) {
+    std::string levels = R"("Level-Opening-01-----A")";
+    for (int i = 0; i < 600; ++i)
+        levels += R"(, "Level-Opening-01-----A")";
+    copy.ChangeEvery("Settings", fmt::format(R"("{}": \[)", list), fmt::format(R"("{}": [{}, )", list, levels));
+}
+
 struct Bound {
     const char* Name;
     std::function<void(const AssetCopy&)> Apply;
@@ -167,14 +175,10 @@ const Bound kBounds[] = {
                      R"("Deep": { "include": "Templates/Deep/Crowds" }, "Ahead": {)");
      },
      "Templates/Deep/Crowds.json:", "more than 100000 values"},
-    {"LevelsOfTheBar",
-     [](const AssetCopy& copy) {
-         std::string levels = R"("Level-Opening-01-----A")";
-         for (int i = 0; i < 600; ++i)
-             levels += R"(, "Level-Opening-01-----A")";
-         copy.ChangeEvery("Settings", R"("InitialLevelList": \[)", "\"InitialLevelList\": [" + levels + ", ");
-     },
+    {"LevelsOfTheBar", [](const AssetCopy& copy) { LengthenLevelList(copy, "InitialLevelList"); },
      "Settings/Levels.json:10:", "InitialLevelList"},
+    {"EndlessLevelsOfTheBar", [](const AssetCopy& copy) { LengthenLevelList(copy, "EndlesLevelList"); },
+     "Settings/Levels.json:14:", "EndlesLevelList"},
     // One value alone that would leave a run without end, or a menu that cannot be tapped.
     {"ThrowOutOfReach",
      [](const AssetCopy& copy) {
