@@ -46,6 +46,14 @@ void WriteIncludes(const AssetCopy& copy, int files, bool twice) {
                 R"("Deep": { "include": "Templates/Deep/F0" }, "Ahead": {)");
 }
 
+/// Puts 601 more levels at the head of that list of the levels.
+void LengthenLevelList(const AssetCopy& copy, const std::string& list) {
+    std::string levels = R"("Level-Opening-01-----A")";
+    for (int i = 0; i < 600; ++i)
+        levels += R"(, "Level-Opening-01-----A")";
+    copy.ChangeEvery("Settings", fmt::format(R"("{}": \[)", list), fmt::format(R"("{}": [{}, )", list, levels));
+}
+
 struct Bound {
     const char* Name;
     std::function<void(const AssetCopy&)> Apply;
@@ -80,6 +88,12 @@ const Bound kBounds[] = {
              R"("components": { "ParticleSea": { "_ParticleSystem": ".", "seaResolution": 46341 }, "ParticleSystem": {)");
      },
      "Templates/Effects/KickBurst.json:5:", "seaResolution"},
+    {"ParticlesOfEveryEnemy",
+     [](const AssetCopy& copy) {
+         copy.Change("Templates/Effects/Stars.json", R"("burst": 6,)",
+                     R"("burst": 100000, "maxParticles": 100000, "loop": true, "playOnEnable": true, "rate": 1e9,)");
+     },
+     "Templates/Effects/Stars.json:3:", "particles that can be alive at once", true},
     {"BricksOfAWall",
      [](const AssetCopy& copy) {
          copy.Change("Templates/Objects/BrickWall.json", R"("m_Height": 6)", R"("m_Height": 100000)");
@@ -116,14 +130,18 @@ const Bound kBounds[] = {
      [](const AssetCopy& copy) {
          copy.ChangeEvery("Templates/Themes/Street", R"("SafeZoneRadius": [0-9.]+)", R"("SafeZoneRadius": 0.01)");
      },
-     // The shared road that the theme's road includes names the component today; its place may name either.
-     "Road.json:", "SafeZoneRadius lays more than"},
+     "Templates/Themes/Street/Road.json:4:", "SafeZoneRadius lays more than"},
     {"CopiesInACache",
      [](const AssetCopy& copy) {
          copy.Change("Settings/GameplayObjects/Bomb.json", R"("CacheInitAllocCount": 3)",
                      R"("CacheInitAllocCount": 1000000000)");
      },
      "Settings/GameplayObjects/Bomb.json:3:", "CacheInitAllocCount", true},
+    {"CoinsOfAnEnemy",
+     [](const AssetCopy& copy) {
+         copy.Change("Settings/Enemies/Punk.json", R"("CoinsForKill": 1)", R"("CoinsForKill": 2000000000)");
+     },
+     "Settings/Enemies/Punk.json:3:", "CoinsForKill", true},
     {"EnemiesOfALine",
      [](const AssetCopy& copy) {
          copy.ChangeEvery("Settings/Levels", R"("EnemyLineCountFromTo": \[[^\]]*\])",
@@ -141,14 +159,26 @@ const Bound kBounds[] = {
      "more than 32 files deep"},
     {"IncludesThatDoubleUp", [](const AssetCopy& copy) { WriteIncludes(copy, 16, true); }, "Templates/Deep/F",
      "more than 5000 times"},
-    {"LevelsOfTheBar",
+    {"CopiesOfAnIncludedFile",
      [](const AssetCopy& copy) {
-         std::string levels = R"("Level-Opening-01-----A")";
-         for (int i = 0; i < 600; ++i)
-             levels += R"(, "Level-Opening-01-----A")";
-         copy.ChangeEvery("Settings", R"("InitialLevelList": \[)", "\"InitialLevelList\": [" + levels + ", ");
+         std::string children = R"("C0": {})";
+         for (int i = 1; i < 1000; ++i)
+             children += fmt::format(R"(, "C{}": {{}})", i);
+         copy.Write("Templates/Deep/Crowd.json", fmt::format(R"({{ "children": {{ {} }} }})", children));
+         std::string crowds = R"("I0": { "include": "Templates/Deep/Crowd" })";
+         for (int i = 1; i < 1000; ++i)
+             crowds += fmt::format(R"(,
+             "I{}": {{ "include": "Templates/Deep/Crowd" }})",
+                                   i);
+         copy.Write("Templates/Deep/Crowds.json", fmt::format(R"({{ "children": {{ {} }} }})", crowds));
+         copy.Change("Templates/Themes/Clouds.json", R"("Ahead": {)",
+                     R"("Deep": { "include": "Templates/Deep/Crowds" }, "Ahead": {)");
      },
+     "Templates/Deep/Crowds.json:", "more than 100000 values"},
+    {"LevelsOfTheBar", [](const AssetCopy& copy) { LengthenLevelList(copy, "InitialLevelList"); },
      "Settings/Levels.json:10:", "InitialLevelList"},
+    {"EndlessLevelsOfTheBar", [](const AssetCopy& copy) { LengthenLevelList(copy, "EndlesLevelList"); },
+     "Settings/Levels.json:14:", "EndlesLevelList"},
     // One value alone that would leave a run without end, or a menu that cannot be tapped.
     {"ThrowOutOfReach",
      [](const AssetCopy& copy) {
@@ -181,7 +211,7 @@ const Bound kBounds[] = {
          copy.Change("Templates/Enemies/FinalEnemy.json", R"("m_FlyHeightMinMax": [2, 4],)",
                      R"("m_FlyHeightMinMax": [2, 4], "m_FlyLengthToTimeModifier": 1e9,)");
      },
-     "Enemy.json:8:", "m_FlyLengthToTimeModifier"},
+     "Templates/Enemies/FinalEnemy.json:8:", "m_FlyLengthToTimeModifier"},
     {"BlurWithoutEnd",
      [](const AssetCopy& copy) {
          copy.Change("Rendering/KawaseBlur.json", R"("blurPasses": 3)", R"("blurPasses": 1000000000)");

@@ -215,8 +215,17 @@ const ProgramDamage kProgramDamages[] = {
     // A component that one file includes and another changes is named where it was changed.
     {"OverriddenParticleRate",
      [](const AssetCopy& copy) { copy.Change("Templates/Enemies/FinalEnemy.json", R"("rate": 90)", R"("rate": -90)"); },
-     {R"(Templates/Enemies/FinalEnemy.json:33: "ParticleSystem": maxParticles, burst, rate and delay must not be )"
-      "negative"}},
+     {R"(Templates/Enemies/FinalEnemy.json:33: "ParticleSystem": rate must not be negative)"}},
+    // and where it was set, when the file that changes it changes another field.
+    {"IncludedParticleDelay",
+     [](const AssetCopy& copy) {
+         copy.Write("Templates/Effects/BossTrail.json",
+                    R"({ "components": { "ParticleSystem": { "loop": true, "rate": 60,
+                           "delay": -1 } } })");
+         copy.Change("Templates/Enemies/FinalEnemy.json", R"("include": "Templates/Effects/ComboTrail")",
+                     R"("include": "Templates/Effects/BossTrail")");
+     },
+     {R"(Templates/Effects/BossTrail.json:2: "ParticleSystem": delay must not be negative)"}},
     // A reference to nothing, as it was written.
     {"ThemeOfTheFirstSkinMistyped",
      [](const AssetCopy& copy) {

@@ -15,6 +15,17 @@ namespace {
 /// the shipped assets reach 7 deep, and some 140 times.
 constexpr std::size_t kDeepestIncludes = 32;
 constexpr std::size_t kMostIncludes = 5000;
+/// Values read for one asset, counting each file as often as it is included: the shipped main menu, the largest,
+/// reads some 3,800. Any object among them may become an object of a scene, so that a file included many times counts
+/// for all its copies.
+constexpr std::size_t kMostValues = 100000;
+
+std::size_t CountValues(Json& json) {
+    std::size_t count = 1;
+    for (Json& child : json.Children())
+        count += CountValues(child);
+    return count;
+}
 
 void Substitute(Json& json, const Json& parameters) {
     if (!json.IsString()) {
@@ -91,6 +102,10 @@ public:
             throw std::runtime_error(fmt::format("the asset includes files more than {} times", kMostIncludes));
 
         Json json = m_Source(path);
+        m_Values += CountValues(json);
+        if (m_Values > kMostValues)
+            throw std::runtime_error(
+                fmt::format("the asset and the files that it includes hold more than {} values", kMostValues));
         Json parameters = json.Take("parameters");
         if (!arguments.IsNull()) {
             for (const Json& argument : arguments.Members()) {
@@ -126,6 +141,7 @@ private:
     JsonSource m_Source;
     std::vector<std::string> m_OpenFiles;
     std::size_t m_Includes = 0;
+    std::size_t m_Values = 0;
 };
 
 } // namespace

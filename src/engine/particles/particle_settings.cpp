@@ -1,5 +1,6 @@
 #include "engine/particles/particle_settings.h"
 
+#include "engine/serialization/bounds.h"
 #include "engine/serialization/codecs.h"
 
 #include <fmt/format.h>
@@ -37,13 +38,19 @@ void ParticleSettings::Fields(FieldList& fields) {
     fields.Add("sizeOverLife", SizeOverLife);
 }
 
+// Each message names only the field that fails, since an effect's fields may come from several files, and the
+// message is placed at the one it names.
 void ParticleSettings::Validate() const {
-    if (Duration <= 0 || Lifetime.x <= 0 || Lifetime.y <= 0)
-        throw std::invalid_argument("duration and lifetime must be above 0");
-    if (MaxParticles < 0 || Burst < 0 || Rate < 0 || Delay < 0)
-        throw std::invalid_argument("maxParticles, burst, rate and delay must not be negative");
-    if (MaxParticles > kMostParticles)
-        throw std::invalid_argument(fmt::format("maxParticles is at most {}", kMostParticles));
+    const auto require = [](bool holds, const char* problem) {
+        if (!holds)
+            throw std::invalid_argument(problem);
+    };
+    require(Duration > 0, "duration must be above 0");
+    require(Lifetime.x > 0 && Lifetime.y > 0, "lifetime must be above 0");
+    require(Burst >= 0, "burst must not be negative");
+    require(Rate >= 0, "rate must not be negative");
+    require(Delay >= 0, "delay must not be negative");
+    RequireWithin("maxParticles", MaxParticles, 0, kMostParticles);
 }
 
 } // namespace Engine

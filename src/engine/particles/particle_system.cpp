@@ -1,10 +1,13 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/globals.h"
 #include "engine/core/live_list.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +15,15 @@
 namespace Engine {
 namespace {
 
+/// Particles alive at once in all systems together: some twenty times what the shipped effects reach, and room for the
+/// largest system beside the others. Each system's own cap does not bound them, since content may make many systems.
+constexpr int kMostLiveParticles = 200000;
+
 struct ParticleWorld {
     LiveList<ParticleSystem> Busy;
     RandomStream Random;
+    /// Counted exactly once a frame, and raised by what is emitted between the counts.
+    int Live = 0;
 };
 
 float Draw(Vector2 range) {
@@ -67,7 +76,7 @@ void ParticleSystem::Stop(LiveParticles particles) {
 void ParticleSystem::Emit(int count) {
     if (!IsSwitchedOn())
         return;
-    for (int left = std::min(count, Room()); left > 0; --left)
+    for (int left = Admit(count); left > 0; --left)
         m_Particles.push_back(NewParticle());
     Global<ParticleWorld>().Busy.Add(this);
 }
@@ -98,12 +107,15 @@ Matrix4 ParticleSystem::SpaceToWorld() const {
 }
 
 void ParticleSystem::SimulateAll() {
-    LiveList<ParticleSystem>& busy = Global<ParticleWorld>().Busy;
-    busy.ForEach([&busy](ParticleSystem& system) {
+    ParticleWorld& world = Global<ParticleWorld>();
+    int live = 0;
+    world.Busy.ForEach([&](ParticleSystem& system) {
         system.Simulate(system.m_Settings.UnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+        live += static_cast<int>(system.m_Particles.size());
         if (!system.IsBusy())
-            busy.Remove(&system);
+            world.Busy.Remove(&system);
     });
+    world.Live = live;
 }
 
 void ParticleSystem::OnEnable() {
@@ -169,7 +181,7 @@ void ParticleSystem::EmitSteadily(float time) {
 
     const float due = m_RateRemainder + m_Settings.Rate * time;
     m_RateRemainder = due - std::floor(due);
-    for (int left = std::min(FloorToInt(due), Room()); left > 0; --left) {
+    for (int left = Admit(FloorToInt(due)); left > 0; --left) {
         const float age = (m_RateRemainder + static_cast<float>(left - 1)) / m_Settings.Rate;
         Particle particle = NewParticle();
         if (m_Settings.Space == ParticleSpace::World)
@@ -191,8 +203,18 @@ void ParticleSystem::Move(Particle& particle, float delta) const {
     }
 }
 
-int ParticleSystem::Room() const {
-    return m_Settings.MaxParticles - static_cast<int>(m_Particles.size());
+int ParticleSystem::Admit(int wanted) {
+    const int own = m_Settings.MaxParticles - static_cast<int>(m_Particles.size());
+    int& live = Global<ParticleWorld>().Live;
+    const int world = kMostLiveParticles - live;
+    if (wanted > world && world < own)
+        FrameLoop::LogFailure(
+            fmt::format("{}the effects alive hold the {} particles that can be alive at once; this one "
+                        "emits fewer (maxParticles, burst and rate of every effect)",
+                        ReadAt(), kMostLiveParticles));
+    const int admitted = std::max(std::min({wanted, own, world}), 0);
+    live += admitted;
+    return admitted;
 }
 
 Particle ParticleSystem::NewParticle() const {

@@ -76,7 +76,9 @@ private:
     void RunEmission(float delta);
     void EmitSteadily(float time);
     void Move(Particle& particle, float delta) const;
-    int Room() const;
+    /// How many of `wanted` new particles fit, within this system's cap and that of all systems together; counts
+    /// them as alive.
+    int Admit(int wanted);
     Particle NewParticle() const;
 
     ParticleSettings m_Settings;

@@ -99,8 +99,8 @@ const Ref<ISettingObject>& SettingsIDBase::ResolveRequired() const {
     throw AssetError(missing);
 }
 
-void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id) {
-    LogError("{}{} leaves out {} {}, which is missing", id.Location(), owner, what, id.Text());
+void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id, std::string_view why) {
+    LogError("{}{} leaves out {} {}, {}", id.Location(), owner, what, id.Text(), why);
 }
 
 FieldList SettingsIDBase::StoredFields(std::string& text) {

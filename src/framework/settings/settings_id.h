@@ -104,19 +104,20 @@ protected:
     bool UseNestedCollections() const override { return Where == Lookup::Descendants; }
 };
 
-/// Logs that `owner` leaves out `what` (such as "the enemy"), whose setting is missing.
-void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id);
+/// Logs that `owner` leaves out `what` (such as "the enemy"), whose setting is missing, or else for `why`.
+void LogLeftOut(std::string_view owner, std::string_view what, const SettingsIDBase& id,
+                std::string_view why = "which is missing");
 
 /// For a list from which the game can lose an element, such as a weighted choice or a set: leaves out, and logs, each
-/// element whose setting is missing, or fails `isThere`. The settings that hold such a list call this once the tree
-/// is loaded.
+/// element whose setting is missing, or fails `isThere`, which the log gives as `unfit`. The settings that hold such a
+/// list call this once the tree is loaded.
 template <class Element, std::derived_from<SettingsIDBase> ID, class Predicate = bool (SettingsIDBase::*)() const>
 void LeaveOutMissing(std::vector<Element>& list, ID Element::* id, const ISettingObject& owner, std::string_view what,
-                     Predicate isThere = &SettingsIDBase::IsValid) {
+                     Predicate isThere = &SettingsIDBase::IsValid, std::string_view unfit = "which is missing") {
     std::erase_if(list, [&](const Element& element) {
         const bool isMissing = !std::invoke(isThere, element.*id);
         if (isMissing)
-            LogLeftOut(owner.GetName(), what, element.*id);
+            LogLeftOut(owner.GetName(), what, element.*id, (element.*id).IsValid() ? unfit : "which is missing");
         return isMissing;
     });
 }

@@ -105,7 +105,7 @@ TEST_F(ParticleSystemTest, RefusesSettingsThatMakeNoSense) {
     EXPECT_THAT([&] { Make(R"("duration": 0)"); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("must be above 0")));
     EXPECT_THAT([&] { Make(R"("maxParticles": 2000000000, "burst": 2000000000)"); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr("maxParticles is at most")));
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("maxParticles must lie from 0 to 100000")));
 }
 
 } // namespace

@@ -49,6 +49,24 @@ TEST_F(UiLayoutTest, NestedFittersSettleInOneFrameAndFollowTheirText) {
     EXPECT_FLOAT_EQ(OnScreen("List").Height, 110 + OnScreen("Note").Height);
 }
 
+TEST_F(UiLayoutTest, AGridOfMoreColumnsThanChildrenOrOfNoWidthKeepsItsChildrenInOneRow) {
+    Show(R"("List": {"rect": {"size": [230, 0]},
+        "components": {"VerticalLayoutGroup": {"childWidth": "Fill"}},
+        "children": {
+            "Wide": {"rect": {},
+                "components": {"GridLayoutGroup": {"cellSize": [100, 50], "spacing": 10, "columns": 2147483647},
+                               "ContentSizeFitter": {"vertical": true}},
+                "children": {"A": {"rect": {}}, "B": {"rect": {}}}},
+            "Flat": {"rect": {},
+                "components": {"GridLayoutGroup": {"cellSize": 0}, "ContentSizeFitter": {"vertical": true}},
+                "children": {"C": {"rect": {}}, "D": {"rect": {}}}}
+        }})");
+    EXPECT_FLOAT_EQ(OnScreen("Wide").Height, 50);
+    EXPECT_EQ(OnScreen("B").Min(), OnScreen("A").Min() + Vector2(110, 0));
+    EXPECT_FLOAT_EQ(OnScreen("Flat").Height, 0);
+    EXPECT_EQ(OnScreen("D").Min(), OnScreen("C").Min());
+}
+
 struct CountingController final : LayoutController {
     void SetLayoutHorizontal() override { ++Passes; }
     void SetLayoutVertical() override {}

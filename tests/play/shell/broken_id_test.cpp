@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Character-Surfer-----A, which is missing"},
            OptionalAsset{"Settings/LevelThemes/Beach",
                          "Settings/GeneralSettings.json:14: GeneralSettings leaves out the skin "
-                         "Character-Pirate-----A, which is missing"}),
+                         "Character-Pirate-----A, whose theme or its final enemy is missing"}),
     [](const auto& info) { return FileNameOf(info.param.Path); });
 
 using AMistypedSkin = Testing::PlayTest;

@@ -3,6 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/serialization/codecs.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void LayoutGroup::Fields(FieldList& fields) {
@@ -119,7 +121,9 @@ void GridLayoutGroup::Fields(FieldList& fields) {
 
 int GridLayoutGroup::Columns() const {
     const int fitting = FloorToInt((InnerSize(LayoutAxis::Horizontal) + m_Spacing.x) / (m_CellSize.x + m_Spacing.x));
-    return std::max(1, m_Columns.value_or(fitting));
+    // No more columns than children, so that the count of rows is formed without overflow.
+    const int children = static_cast<int>(LayoutChildren().size());
+    return std::clamp(m_Columns.value_or(fitting), 1, std::max(children, 1));
 }
 
 Vector2 GridLayoutGroup::GridSize() const {

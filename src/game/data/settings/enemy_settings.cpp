@@ -18,6 +18,8 @@ void EnemySettings::Fields(FieldList& fields) {
 void EnemySettings::OnAfterDeserialize() {
     SettingObject::OnAfterDeserialize();
     RequireWithin("CacheInitAllocCount", CacheInitAllocCount, 0, kMostCachedCopies);
+    RequireWithin("CoinsForSlap", CoinsForSlap, 0, kMostCoinsPerEnemy);
+    RequireWithin("CoinsForKill", CoinsForKill, 0, kMostCoinsPerEnemy);
 }
 
 } // namespace Settings

@@ -7,6 +7,9 @@ namespace Settings {
 
 /// The most copies of one kind that a cache makes up front: ten times what the shipped kinds ask for.
 inline constexpr int kMostCachedCopies = 300;
+/// What one enemy pays for a slap or a kill: the shipped ones pay up to 3. The coins of a run, from the most enemies
+/// that a level places, are counted without overflow.
+inline constexpr int kMostCoinsPerEnemy = 10000;
 
 struct EnemySettings final : Quenwick::Settings::SettingObject {
     Utils::AssetReferenceAuto Prefab;

@@ -57,7 +57,7 @@ void GeneralSettings::OnAfterDeserialize() {
 
 void GeneralSettings::OnLoaded() {
     LeaveOutMissing(CharacterSkins, &::Settings::CharacterSkinSetting::CharacterID, *this, "the skin",
-                    &::Settings::PlayerCharacterSettingsID::CanBePlayed);
+                    &::Settings::PlayerCharacterSettingsID::CanBePlayed, "whose theme or its final enemy is missing");
 }
 
 } // namespace Quenwick::Settings

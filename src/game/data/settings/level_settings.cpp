@@ -95,10 +95,13 @@ void LevelSettingsCollection::OnAfterDeserialize() {
     SettingsCollection::OnAfterDeserialize();
     if (EndlesLevelList.empty())
         throw std::invalid_argument("EndlesLevelList needs at least one level");
-    // The level bar draws a badge for each level of a list.
-    if (InitialLevelList.size() > kMostLevels || EndlesLevelList.size() > kMostLevels)
-        throw std::invalid_argument(
-            fmt::format("InitialLevelList and EndlesLevelList hold at most {} levels each", kMostLevels));
+    // The level bar draws a badge for each level of a list. Each list is named alone, so that the message is placed at
+    // the one that is too long.
+    for (const auto& [name, list] :
+         {std::pair{"InitialLevelList", &InitialLevelList}, {"EndlesLevelList", &EndlesLevelList}}) {
+        if (list->size() > kMostLevels)
+            throw std::invalid_argument(fmt::format("{} holds at most {} levels", name, kMostLevels));
+    }
 }
 
 } // namespace Settings
