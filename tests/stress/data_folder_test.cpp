@@ -319,18 +319,28 @@ TEST_F(OneFolder, ACopyKilledInTheMiddleOfAWriteLeavesNeitherItsLockNorItsDraft)
     const std::int64_t coins = Common().Coins();
     Quit();
 
+    // The copy says when its start-up saves are done, so that the draft waited for is the one of the stalled write.
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t copy = fork();
     ASSERT_GE(copy, 0);
     if (copy == 0) {
+        close(started[0]);
         try {
             Play("wait:MainMenuScreen");
             Common().AddCoins(1);
             const auto stalled = FailingCalls::Stall("fsync");
+            if (write(started[1], "s", 1) != 1)
+                _exit(EXIT_FAILURE);
             Player().Save();
         } catch (...) {
         }
         _exit(EXIT_FAILURE);
     }
+    close(started[1]);
+    char said = 0;
+    ASSERT_EQ(read(started[0], &said, 1), 1) << "the copy ended before its write";
+    close(started[0]);
     const fs::path draft = File::DraftPath(SavePath(), copy);
     int status = 0;
     while (!fs::exists(draft)) {
