@@ -4,11 +4,19 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <string_view>
 
 namespace Engine {
 
-Object::Object() : m_Lifeline(std::make_shared<Object*>(this)) {}
+namespace {
+
+/// Outside `Global`: serials go on from one launch to the next, and objects are made on more than one thread.
+std::atomic<std::uint64_t> lastSerial = 0;
+
+} // namespace
+
+Object::Object() : m_Lifeline(std::make_shared<Object*>(this)), m_Serial(++lastSerial) {}
 
 Object::~Object() {
     *m_Lifeline = nullptr;

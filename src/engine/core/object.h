@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,11 +48,15 @@ public:
     virtual void MarkDestroyed() { *m_Lifeline = nullptr; }
 
     Lifeline GetLifeline() const { return m_Lifeline; }
+    /// Tells this object apart from every other of the process, before and after: no two share it, even where one
+    /// takes the memory of another that is gone.
+    std::uint64_t Serial() const { return m_Serial; }
     /// How many references lead to this object or to its parts.
     virtual long CountReferences() const { return m_Lifeline.use_count() - 1; }
 
 private:
     std::shared_ptr<Object*> m_Lifeline;
+    std::uint64_t m_Serial;
     std::string m_Name;
 };
 

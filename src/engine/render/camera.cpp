@@ -58,7 +58,8 @@ CameraView Camera::View(int pixelWidth, int pixelHeight) const {
 }
 
 void Camera::Render(RenderTexture& target) const {
-    DrawWorld(*this, target, 0);
+    // The caller may draw into the target too: what it holds is never taken as what was drawn before.
+    DrawWorld(*this, target, 0, /*keeps=*/false);
 }
 
 void Camera::OnEnable() {

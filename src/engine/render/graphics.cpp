@@ -33,6 +33,9 @@ constexpr int kAreaMargin = 2;
 /// One quad of the overlays, as it was drawn.
 struct OverlayQuad {
     DrawState State;
+    /// Its material and texture by serial, not by address alone, which a later one may take.
+    std::uint64_t LookSerial = 0;
+    std::uint64_t PictureSerial = 0;
     std::uint64_t LookStamp = 0;
     std::size_t PicturePatches = 0; ///< A page of glyphs gains them.
     std::array<DrawVertex, 4> Corners;
@@ -42,7 +45,8 @@ struct OverlayQuad {
         const auto same = [](const DrawVertex& a, const DrawVertex& b) {
             return a.Position == b.Position && a.Uv == b.Uv && a.Tint == b.Tint;
         };
-        return !Animated && !other.Animated && State == other.State && LookStamp == other.LookStamp &&
+        return !Animated && !other.Animated && State == other.State && LookSerial == other.LookSerial &&
+               PictureSerial == other.PictureSerial && LookStamp == other.LookStamp &&
                PicturePatches == other.PicturePatches && std::ranges::equal(Corners, other.Corners, same);
     }
 };
@@ -94,10 +98,13 @@ std::vector<OverlayQuad> QuadsOf(const DrawList& list) {
         const auto* glyphs = dynamic_cast<const CoverageTexture*>(state.Picture);
         const std::size_t patches = glyphs ? glyphs->Patches().size() : 0;
         for (std::uint32_t i = first; i < first + count; i += kIndicesPerQuad) {
-            OverlayQuad& quad = quads.emplace_back(OverlayQuad{.State = state,
-                                                               .LookStamp = state.Look ? state.Look->Stamp() : 0,
-                                                               .PicturePatches = patches,
-                                                               .Animated = animated});
+            OverlayQuad& quad =
+                quads.emplace_back(OverlayQuad{.State = state,
+                                               .LookSerial = state.Look ? state.Look->Serial() : 0,
+                                               .PictureSerial = state.Picture ? state.Picture->Serial() : 0,
+                                               .LookStamp = state.Look ? state.Look->Stamp() : 0,
+                                               .PicturePatches = patches,
+                                               .Animated = animated});
             std::ranges::copy(list.Vertices().subspan(list.Indices()[i], quad.Corners.size()), quad.Corners.begin());
         }
     }

@@ -33,13 +33,14 @@ public:
     Digest& Add(const T& value) {
         return AddBytes(&value, sizeof(T));
     }
-    Digest& Add(const void* address) { return Add(reinterpret_cast<std::uintptr_t>(address)); }
+    /// By its serial, which no other object shares, not by its address, which a later one may take.
+    Digest& Add(const Object* object) { return Add(object ? object->Serial() : 0); }
     template <class T>
     Digest& AddAll(std::span<const T> values) {
         return AddBytes(values.data(), values.size_bytes());
     }
     Digest& Add(const Material* material) {
-        Add(static_cast<const void*>(material));
+        Add(static_cast<const Object*>(material));
         return material ? Add(material->Stamp()) : *this;
     }
     std::uint64_t Value() const { return m_Value; }

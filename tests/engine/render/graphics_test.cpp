@@ -9,9 +9,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,6 +285,72 @@ TEST_F(OverlayTest, AShaderThatMovesWithTimeIsDrawnAgainInEveryFrame) {
     const Pixel before = Picture().At(5, 5);
     Step(15);
     EXPECT_NE(Picture().At(5, 5), before);
+}
+
+/// Hands out one piece of memory again and again, as a heap may to an object made just after another was destroyed.
+template <class T>
+struct SameMemory {
+    using value_type = T;
+
+    explicit SameMemory(std::span<std::byte> slot) : Slot(slot) {}
+    template <class U>
+    SameMemory(const SameMemory<U>& other) : Slot(other.Slot) {}
+
+    T* allocate(std::size_t count) {
+        if (count * sizeof(T) > Slot.size())
+            throw std::bad_alloc();
+        return reinterpret_cast<T*>(Slot.data());
+    }
+    void deallocate(T*, std::size_t) {}
+    bool operator==(const SameMemory&) const = default;
+
+    std::span<std::byte> Slot;
+};
+
+// A picture kept from frame to frame must not take a new texture for the one whose memory it took, nor miss what a
+// material's own texture shows when something draws into it.
+TEST_F(OverlayTest, ARestingPictureShowsANewTextureInAnOldOnesMemoryAndAMaterialsDrawnTexture) {
+    // It outlasts the application, which may let the texture go only when it ends.
+    alignas(std::max_align_t) static std::array<std::byte, 1024> slot;
+    const auto texture = std::make_shared<std::shared_ptr<PixelTexture>>();
+    const auto drawnInto = std::make_shared<RenderTexture>(4, 4);
+    // What is drawn into a texture keeps the texture's clear alpha: this shows the colours alone.
+    AssetFiles::AddText("Shaders/Test.glsl", R"(#include "Include/Sprite"
+        #ifdef FRAGMENT
+        void main() {
+            o_Color = vec4(texture(_MainTex, v_Uv).rgb, 1.0);
+        }
+        #endif)");
+    const auto material = std::make_shared<Material>(Shader::Find("Test"));
+    material->SetTexture("_MainTex", drawnInto);
+    // The new texture is made while the overlays are gathered, once the old one's memory is free.
+    Graphics::AddOverlay(0, [texture, material](DrawList& list) {
+        if (!*texture)
+            *texture =
+                std::allocate_shared<PixelTexture>(SameMemory<PixelTexture>(slot), Bitmap(1, 1, Pixel::From(kBlue)));
+        list.AddRect({.Picture = texture->get()}, {0, 0, 270, 960}, kWhole, kWhite);
+        list.AddRect({.Look = material.get()}, {270, 0, 270, 960}, kWhole, kWhite);
+    });
+    const auto brush = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+    const auto paint = [&](const Color& color) {
+        Graphics::Blit(*std::make_shared<PixelTexture>(Bitmap(1, 1, Pixel::From(color))), *drawnInto, *brush);
+    };
+
+    *texture = std::allocate_shared<PixelTexture>(SameMemory<PixelTexture>(slot), Bitmap(1, 1, Pixel::From(kRed)));
+    // The first picture holds all; the second keeps what did not change.
+    Picture();
+    paint(kRed);
+    const Bitmap before = Picture();
+    ASSERT_THAT(before.At(5, 5), IsColor("#F00"));
+    ASSERT_THAT(before.At(400, 5), IsColor("#F00"));
+
+    const PixelTexture* old = texture->get();
+    texture->reset();
+    paint(kBlue);
+    const Bitmap after = Picture();
+    ASSERT_EQ(texture->get(), old);
+    EXPECT_THAT(after.At(5, 5), IsColor("#00F"));
+    EXPECT_THAT(after.At(400, 5), IsColor("#00F"));
 }
 
 TEST_F(OverlayTest, AMarkCutsAHole) {

@@ -98,7 +98,7 @@ float Material::FloatOrDefault(std::string_view name) const {
 }
 
 bool Material::IsAnimated() const {
-    return m_Shader && m_Shader->Animates(m_Keywords);
+    return (m_Shader && m_Shader->Animates(m_Keywords)) || HoldsRenderTexture();
 }
 
 } // namespace Engine

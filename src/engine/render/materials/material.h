@@ -66,7 +66,8 @@ public:
 
     /// The material's own value, else the shader's default, else zero.
     float FloatOrDefault(std::string_view name) const;
-    /// Whether it looks different in every frame, as the shader's `#pragma animated` says.
+    /// Whether it may look different in every frame: the shader's `#pragma animated` says so, or one of its textures is
+    /// drawn into.
     bool IsAnimated() const;
 
 private:

@@ -1,7 +1,9 @@
 #include "engine/render/materials/shader_properties.h"
 
-#include "engine/core/globals.h"
 #include "engine/serialization/codecs.h"
+
+#include <algorithm>
+#include <atomic>
 
 namespace Engine {
 namespace {
@@ -9,9 +11,8 @@ namespace {
 constexpr std::string_view kTilingSuffix = "_ST";
 const Vector4 kNoTiling(1, 1, 0, 0);
 
-struct StampCounter {
-    std::uint64_t Last = 0;
-};
+/// Outside `Global`, as serials are: materials are made on more than one thread.
+std::atomic<std::uint64_t> lastStamp = 0;
 
 /// Allocates only for a new name: most properties are set again in every frame. True if the value changed.
 template <class Table, class T>
@@ -30,7 +31,7 @@ bool Store(Table& table, std::string_view name, const T& value) {
 } // namespace
 
 std::uint64_t ShaderProperties::NewStamp() {
-    return ++Global<StampCounter>().Last;
+    return ++lastStamp;
 }
 
 void ShaderProperties::Fields(FieldList& fields) {
@@ -38,6 +39,12 @@ void ShaderProperties::Fields(FieldList& fields) {
     fields.Add("colors", m_Colors);
     fields.Add("vectors", m_Vectors);
     fields.Add("textures", m_Textures);
+}
+
+bool ShaderProperties::HoldsRenderTexture() const {
+    return std::ranges::any_of(m_Textures, [](const auto& entry) {
+        return dynamic_cast<const RenderTexture*>(entry.second.Get()) != nullptr;
+    });
 }
 
 void ShaderProperties::SetFloat(std::string_view name, float value) {

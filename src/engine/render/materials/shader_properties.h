@@ -44,6 +44,8 @@ public:
     std::uint64_t Stamp() const { return m_Stamp; }
     /// The same, for the textures alone.
     std::uint64_t TextureStamp() const { return m_TextureStamp; }
+    /// Whether one of its textures is drawn into, and so may change in any frame while the stamps stay.
+    bool HoldsRenderTexture() const;
 
 protected:
     void Touch() { m_Stamp = NewStamp(); }
