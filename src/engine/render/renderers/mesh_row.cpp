@@ -1,6 +1,7 @@
 #include "engine/render/renderers/mesh_row.h"
 
 #include "engine/core/launch_failure.h"
+#include "engine/math/math.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,8 +20,9 @@ namespace {
 /// Far above the longest shipped row, which lays some 70 tiles along the longest road.
 constexpr double kMostTiles = 4096;
 
+/// Rounded half to even, as the engine rounds to whole numbers elsewhere.
 double TileCount(const Matrix4& row, float tileLength) {
-    return std::max(std::round(static_cast<double>(glm::length(row[2])) / tileLength), 1.0);
+    return std::max(RoundHalfEven(glm::length(row[2]) / tileLength), 1.0);
 }
 
 std::string PathOf(const Transform& transform) {
